@@ -1,0 +1,23 @@
+#pragma once
+
+// An arithmetic fault (division by zero, no numeric result, overflow) in one design step.
+// Faults are values, not exceptions: the step that meets one returns it and the pass ends there.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ferolan {
+
+struct ArithmeticFault {
+    std::string_view step;   // the design step, as the equations name it, e.g. "toff = T / (Ton/Toff + 1)"
+    std::string_view cause;  // "Division durch Null", "kein Zahlenwert", "Überlauf"
+};
+
+// Empty when the step went through.
+using Fault = std::optional<ArithmeticFault>;
+
+// The text the window shows in its error box.
+std::string Describe(const ArithmeticFault& fault);
+
+}  // namespace ferolan

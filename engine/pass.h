@@ -1,0 +1,54 @@
+#pragma once
+
+// The calculation pass: reads the inputs from a panel of controls, computes the design, and
+// writes every text, the two font colours and the messages back. The window is one panel; the
+// benchmark, the fuzzers and the tests use a RecordingPanel.
+
+#include <string_view>
+
+#include "engine/design.h"
+#include "engine/fault.h"
+
+namespace ferolan {
+
+// The integer inputs, named after their spin edits. A panel answers each read as its control
+// does: the plain spin edits (ui_*, uin_*, ua, uan) without clamping, the others clamped.
+enum class Input { ui_min, uin_min, ui_max, uin_max, uf, usat, ua, uan, freq, current, ripple,
+                   thfe, divcur };
+inline constexpr int kInputCount = 13;
+
+enum class SeriesBox { pr_cap, pr_coil, pr_cout, pr_rsc, pr_div, pr_rbe, pr_rb };
+inline constexpr int kSeriesBoxCount = 7;
+
+// The result fields, in the order of the presentation rows.
+enum class Field { ed_ib, ed_rbe, ed_e_rbe, ed_ibe, ed_rb, ed_e_rb,           // transistor drive
+                   ed_r1, ed_r2, ed_error,                                    // divider
+                   ed_e_cap, ed_e_coil, ed_e_cout, ed_e_rsc, ed_rratio, ed_tratio, ed_ton,
+                   ed_toff, ed_cap, ed_coil, ed_cpeak, ed_ipeak2, ed_rsc, ed_cout };
+inline constexpr int kFieldCount = 23;
+
+enum class FontColour { Black, Red };
+
+// The controls' object names: "se_ui_min", "pr_cap", "ed_e_cap", ...
+std::string_view Name(Input input);
+std::string_view Name(SeriesBox box);
+std::string_view Name(Field field);
+
+// What a pass reads and writes. Reads happen in the order the pass needs them, and a read may
+// have effects of its own (a clamped spin edit rewrites its text).
+class DesignPanel {
+public:
+    virtual ~DesignPanel() = default;
+    virtual int Read(Input input) = 0;
+    virtual int ItemIndex(SeriesBox box) = 0;  // -1 when no item is selected
+    virtual void SetText(Field field, std::string_view utf8) = 0;
+    virtual void SetColour(Field field, FontColour colour) = 0;  // only ed_tratio and ed_cpeak
+    virtual void AddMessage(std::string_view utf8) = 0;
+};
+
+// One pass for `mode`. It never clears the message list. An arithmetic fault ends the pass at
+// the step that met it: what was written so far stays, and the fault is returned for the
+// window to report.
+Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel);
+
+}  // namespace ferolan

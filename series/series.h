@@ -1,0 +1,20 @@
+#pragma once
+
+// IEC 60063 preferred-number series (E3 ... E192) and rounding to them.
+
+namespace ferolan {
+
+// Index of a series, equal to the item index of a series combo box: 0 "E3" ... 6 "E192".
+// Any other index (a combo box with no selected item reports -1) rounds to the decade value.
+constexpr int kSeriesCount = 7;
+
+enum TRoundKind {
+    rkUp = 0,       // the smallest series value not below the value
+    rkNearest = 1,  // the nearest series value; the boundary is the finer series' value between
+};
+
+// The preferred value for x in the given series, in the unit of x; 0 when x is not above zero,
+// is not a number, or the rounding meets any floating-point fault. Never fails.
+double SeriesValue(int series, TRoundKind kind, double x);
+
+}  // namespace ferolan
