@@ -57,6 +57,8 @@ actual=$(awk '$1 !~ /^d/ {print $6}' <<<"$listing" | sort)
 if [[ $actual != "$expected" ]]; then
     fail "package files differ from the expected list:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 fi
+links=$(awk '$1 ~ /^l/ {print $6, $7, $8}' <<<"$listing")
+[[ -z $links ]] || fail "package holds symbolic links instead of files: $links"
 awk '$6 == "./usr/bin/ferolan" {print $1, $2}' <<<"$listing" | grep -qx -- '-rwxr-xr-x root/root' ||
     fail "usr/bin/ferolan is not an executable owned by root: $(grep ' ./usr/bin/ferolan$' <<<"$listing")"
 
