@@ -1,0 +1,117 @@
+// The window as it opens: the start-up design, the start state of every control, and a first
+// pass that runs exactly once.
+
+#include "uitestfixture.h"
+#include "ui/schematicview.h"
+
+using ferolan::TForm1;
+using ferolan::testing::WindowFixture;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void start_design_fills_every_field_data();
+    void start_design_fills_every_field();
+    void controls_start_with_their_described_values();
+    void first_pass_runs_once_and_finds_nothing();
+    void window_is_a_fixed_dialog_titled_ferolan();
+    void locale_change_sets_the_separator_of_the_next_pass();
+};
+
+void StartupTest::start_design_fills_every_field_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");  // as shown with a comma as decimal separator
+    // The Step-Down start-up design: 12.0 V to 5.0 V, 50 mA, 10 mVpp, 600 mV, 800 mV, 50 kHz,
+    // 100 µA; values worked by hand from the design equations and the E-series.
+    const QList<std::pair<const char*, const char*>> rows{
+        {"ed_r1", "12,0 k"},       {"ed_r2", "36,0 k"},       {"ed_error", "0,000%"},
+        {"ed_e_cap", "390 pF"},    {"ed_e_coil", "680 µH"},   {"ed_e_cout", "33,00 µF"},
+        {"ed_e_rsc", "3,30 Ohm"},  {"ed_rratio", "3,00"},     {"ed_tratio", "0,90"},
+        {"ed_ton", "9,49 µs"},     {"ed_toff", "10,50 µs"},   {"ed_cap", "380 pF"},
+        {"ed_coil", "588 µH"},     {"ed_cpeak", "100 mA"},    {"ed_ipeak2", "100 mA"},
+        {"ed_rsc", "3,30 Ohm"},    {"ed_cout", "25,00 µF"},   {"ed_ib", ""},
+        {"ed_ibe", ""},            {"ed_rbe", ""},            {"ed_e_rbe", ""},
+        {"ed_rb", ""},             {"ed_e_rb", ""},
+    };
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const auto& [field, text] : rows) {
+        const QString comma = QString::fromUtf8(text);
+        QTest::addRow("comma %s", field) << german << QString(field) << comma;
+        QTest::addRow("dot %s", field) << english << QString(field)
+                                       << QString(comma).replace(',', '.');
+    }
+}
+
+void StartupTest::start_design_fills_every_field() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    WindowFixture window(locale);
+    QCOMPARE(window.text(field), text);
+}
+
+void StartupTest::controls_start_with_their_described_values() {
+    WindowFixture window;
+    const QList<std::pair<const char*, const char*>> inputs{
+        {"se_ui_min", "12"}, {"se_uin_min", "0"},  {"se_ui_max", "12"},   {"se_uin_max", "0"},
+        {"se_ua", "5"},      {"se_uan", "0"},      {"se_current", "50"},  {"se_ripple", "10"},
+        {"se_uf", "600"},    {"se_freq", "50"},    {"se_usat", "800"},    {"se_divcur", "100"},
+        {"se_thfe", "20"},   {"se_tusat", "800"},
+    };
+    for (const auto& [name, text] : inputs) QCOMPARE(window.text(name), QString(text));
+
+    const QList<std::pair<const char*, const char*>> series{
+        {"pr_cap", "E12"}, {"pr_coil", "E6"},  {"pr_cout", "E6"}, {"pr_rsc", "E12"},
+        {"pr_div", "E24"}, {"pr_rbe", "E12"}, {"pr_rb", "E12"},
+    };
+    for (const auto& [name, item] : series)
+        QCOMPARE(window.find<QComboBox>(name)->currentText(), QString(item));
+    QCOMPARE(window.find<QComboBox>("pr_div")->count(), 7);
+    QCOMPARE(window.find<QComboBox>("pr_cap")->count(), 6);
+
+    QVERIFY(window.find<QRadioButton>("RadioButton1")->isChecked());
+    QCOMPARE(window.find<QLabel>("Label16")->text(), QString("Step-Down"));
+    QCOMPARE(window.find<ferolan::SchematicView>("Image1")->PictureName(), QString("STEPDOWN"));
+    QVERIFY(!window.find<QWidget>("gbTrans")->isEnabled());
+    QCOMPARE(window.form().Mode(), 0);
+    QVERIFY(window.form().Locked());
+    QCOMPARE(window.find<QLabel>("lb_lock")->text(), TForm1::LockedGlyph());
+    QCOMPARE(window.form().StepTarget(), 0);
+    QCOMPARE(QApplication::focusWidget(), window.find<QWidget>("se_ui_min"));
+    QCOMPARE(window.spin("se_current")->Increment(), 10);
+    QCOMPARE(window.spin("se_ripple")->Tag(), 5);
+}
+
+void StartupTest::first_pass_runs_once_and_finds_nothing() {
+    WindowFixture window;
+    QCOMPARE(window.form().PassCount(), 1);
+    QVERIFY(window.messages().isEmpty());
+    QCOMPARE(window.textColour("ed_tratio"), QColor(Qt::black));
+    QCOMPARE(window.textColour("ed_cpeak"), QColor(Qt::black));
+    QVERIFY(window.errorBoxes.isEmpty());
+    QCOMPARE(window.beeps, 0);
+}
+
+void StartupTest::window_is_a_fixed_dialog_titled_ferolan() {
+    WindowFixture window;
+    QCOMPARE(window.form().windowTitle(), QString("Ferolan"));
+    QCOMPARE(window.form().size(), QSize(807, 534));
+    QCOMPARE(window.form().minimumSize(), window.form().maximumSize());
+    const Qt::WindowFlags flags = window.form().windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void StartupTest::locale_change_sets_the_separator_of_the_next_pass() {
+    WindowFixture window;
+    window.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(window.text("ed_rratio"), QString("3,00"));  // shown texts keep their separator
+    window.typeOver("se_current", "60");
+    QCOMPARE(window.text("ed_rratio"), QString("3.00"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_form1_startup.moc"

@@ -1,0 +1,500 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+
+#include "controls/popupmenu.h"
+#include "controls/savespin.h"
+#include "engine/messages.h"
+#include "ui/errorbox.h"
+#include "ui/formdescription.h"
+#include "ui/modepresets.h"
+#include "ui/regional.h"
+#include "ui/schematicview.h"
+#include "ui/widgets.h"
+
+namespace ferolan {
+namespace {
+
+constexpr QSize kClientSize{807, 534};
+constexpr QPoint kScreenPosition{346, 234};
+const QColor kResultBackground{255, 255, 225};
+const QColor kBlack{0, 0, 0};
+const QColor kRed{255, 0, 0};
+constexpr int kMessageRowHeight = 13;
+const char* const kSeriesNames[] = {"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect Geometry(const form::Box& box) { return {box.left, box.top, box.width, box.height}; }
+
+QFont WindowFont() {
+    // Metric-compatible with the classic 8-point dialog font, and installed with the program.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont ScaledFont(const QFont& base, int pixelSize, bool bold) {
+    QFont font(base);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Message rows are 13 pixels high, so three full rows and part of a fourth show.
+class MessageRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kMessageRowHeight};
+    }
+};
+
+}  // namespace
+
+// The window as the engine sees it during a pass.
+class TForm1::Panel : public DesignPanel {
+public:
+    explicit Panel(TForm1& form) : form_(form) {}
+
+    int Read(Input input) override { return form_.inputs_[Index(input)]->Value(); }
+
+    // A box whose text was edited by hand has an item selected only if the text names one.
+    int ItemIndex(SeriesBox box) override {
+        const QComboBox* combo = form_.seriesBoxes_[Index(box)];
+        return combo->findText(combo->currentText(), Qt::MatchFixedString);
+    }
+
+    void SetText(Field field, std::string_view utf8) override {
+        QLineEdit* edit = form_.fields_[Index(field)];
+        edit->setText(Text(utf8));
+        edit->setCursorPosition(0);
+    }
+
+    void SetColour(Field field, FontColour colour) override {
+        SetTextColour(form_.fields_[Index(field)], QPalette::Text,
+                      colour == FontColour::Red ? kRed : kBlack);
+    }
+
+    void AddMessage(std::string_view utf8) override { form_.ListBox1->addItem(Text(utf8)); }
+
+private:
+    template <typename Enum>
+    static int Index(Enum value) {
+        return static_cast<int>(value);
+    }
+    TForm1& form_;
+};
+
+TForm1::TForm1(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ferolan"));
+    setFont(WindowFont());
+    setFixedSize(kClientSize);
+    move(kScreenPosition);
+
+    // Every control gets its settings before any handler is attached, so building the window
+    // runs no handler.
+    createGroups();
+    createModeButtons();
+    createLabels();
+    createLockLabel();
+    createSpinEdits();
+    createSeriesSelectors();
+    createResultFields();
+    createPictureAndMessages();
+    createStepMenu();
+    findEngineControls();
+    setTabOrder();
+    se_ui_min->setFocus();
+    ApplyRegionalDecimalSeparator();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::LockedGlyph() { return QStringLiteral("\u26AD"); }    // two linked rings
+QString TForm1::UnlockedGlyph() { return QStringLiteral("\u26AE"); }  // the rings parted
+
+QWidget* TForm1::parentNamed(const char* name) {
+    if (name == nullptr) return this;
+    return findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::createGroups() {
+    for (const form::GroupRow& row : form::Groups()) {
+        auto* group = new CaptionGroupBox(Text(row.caption), this);
+        group->setObjectName(QString::fromLatin1(row.name));
+        group->setGeometry(Geometry(row.box));
+    }
+    gbTrans = findChild<CaptionGroupBox*>(QStringLiteral("gbTrans"));
+    gbTrans->setEnabled(false);
+    gbTrans->setFocusPolicy(Qt::TabFocus);  // a Tab stop of its own while enabled
+}
+
+void TForm1::createModeButtons() {
+    QWidget* group = parentNamed("gbMode");
+    for (const form::ModeRow& row : form::ModeButtons()) {
+        auto* button = new ModeButton(Text(row.caption), row.tag, group);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(Geometry(row.box));
+    }
+    RadioButton1 = group->findChild<ModeButton*>(QStringLiteral("RadioButton1"));
+    RadioButton2 = group->findChild<ModeButton*>(QStringLiteral("RadioButton2"));
+    RadioButton3 = group->findChild<ModeButton*>(QStringLiteral("RadioButton3"));
+    RadioButton4 = group->findChild<ModeButton*>(QStringLiteral("RadioButton4"));
+    RadioButton1->setChecked(true);
+    for (ModeButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        button->KeepTabStop();
+}
+
+void TForm1::createLabels() {
+    using enum form::LabelLook;
+    for (const form::LabelRow& row : form::Labels()) {
+        auto* label = new QLabel(Text(row.caption), parentNamed(row.parent));
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setGeometry(Geometry(row.box));
+        switch (row.look) {
+            case Plain: break;
+            case Bold: label->setFont(ScaledFont(font(), 11, true)); break;
+            case Comma: label->setFont(ScaledFont(font(), 19, true)); break;
+            case Title:
+                label->setFont(ScaledFont(font(), 16, true));
+                label->setAlignment(Qt::AlignCenter);
+                break;
+            case Wrapped: label->setWordWrap(true); break;
+            case TooltipText:
+                SetTextColour(label, QPalette::WindowText, palette().color(QPalette::ToolTipText));
+                break;
+        }
+        // Labels size themselves to their text unless their size is part of the layout.
+        if (row.look != Title && row.look != Wrapped && row.look != Comma) {
+            label->adjustSize();
+            label->move(row.box.left, row.box.top);
+        }
+    }
+    Label16 = findChild<QLabel*>(QStringLiteral("Label16"));
+}
+
+void TForm1::createLockLabel() {
+    lb_lock = new LockLabel(parentNamed("gbInput"));
+    lb_lock->setObjectName(QStringLiteral("lb_lock"));
+    lb_lock->setGeometry(194, 18, 19, 24);
+    QFont glyphFont(QStringLiteral("DejaVu Sans"));
+    glyphFont.setPixelSize(19);
+    lb_lock->setFont(glyphFont);
+    lb_lock->setAlignment(Qt::AlignCenter);
+    lb_lock->setCursor(Qt::PointingHandCursor);
+    lb_lock->setToolTip(QStringLiteral("Minimale und maximale Eingangsspannung koppeln"));
+    lb_lock->setAccessibleName(QStringLiteral("Kopplung der Eingangsspannungen"));
+}
+
+void TForm1::createSpinEdits() {
+    for (const form::SpinRow& row : form::SpinEdits()) {
+        QWidget* parent = parentNamed(row.parent);
+        SpinEditBase* edit = row.kind == form::SpinKind::Clamped
+                                 ? static_cast<SpinEditBase*>(new TSaveSpinEdit(parent))
+                                 : static_cast<SpinEditBase*>(new TSpinEdit(parent));
+        edit->setObjectName(QString::fromLatin1(row.name));
+        edit->setGeometry(Geometry(row.box));
+        edit->SetTag(row.tag);
+        edit->setToolTip(Text(row.hint));
+        edit->setAccessibleName(Text(row.spokenName));
+        edit->setAccessibleDescription(Text(row.hint));
+        edit->SetAutoSelect(false);
+        edit->SetIncrement(row.increment);
+        edit->SetMinValue(row.min);  // the range first, so the start value is already clamped
+        edit->SetMaxValue(row.max);
+        edit->SetValue(row.start);
+    }
+}
+
+void TForm1::createSeriesSelectors() {
+    QWidget* group = parentNamed("gbResult");
+    for (const form::SeriesRow& row : form::SeriesSelectors()) {
+        auto* combo = new QComboBox(group);
+        combo->setObjectName(QString::fromLatin1(row.name));
+        combo->setGeometry(Geometry(row.box));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setAccessibleName(Text(row.spokenName));
+        for (int series = 0; series < (row.offersE192 ? 7 : 6); ++series)
+            combo->addItem(QString::fromLatin1(kSeriesNames[series]));
+        combo->setCurrentIndex(row.startItem);
+    }
+}
+
+void TForm1::createResultFields() {
+    const QColor tooltipBackground = palette().color(QPalette::ToolTipBase);
+    for (const form::ResultRow& row : form::ResultFields()) {
+        auto* field = new QLineEdit(parentNamed(row.parent));
+        field->setObjectName(QString::fromLatin1(row.name));
+        field->setGeometry(Geometry(row.box));
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+        field->setAccessibleName(Text(row.spokenName));
+        QPalette colours = field->palette();
+        colours.setColor(QPalette::Base, row.background == form::Background::Result
+                                             ? kResultBackground
+                                             : tooltipBackground);
+        colours.setColor(QPalette::Text, kBlack);
+        field->setPalette(colours);
+    }
+}
+
+void TForm1::createPictureAndMessages() {
+    Image1 = new SchematicView(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 80, 370, 290);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(4, 380, 377, 49);
+    ListBox1->setFrameShape(QFrame::NoFrame);
+    ListBox1->setFocusPolicy(Qt::ClickFocus);
+    ListBox1->setItemDelegate(new MessageRowDelegate(ListBox1));
+    ListBox1->setAccessibleName(QStringLiteral("Meldungen"));
+    SetTextColour(ListBox1, QPalette::Base, palette().color(QPalette::Window));
+}
+
+void TForm1::createStepMenu() {
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const form::StepItem& item : form::StepMenuItems()) {
+        auto* action = PopupMenu1->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setData(item.step);  // the item's Tag
+    }
+    for (const form::SpinRow& row : form::SpinEdits()) {
+        if (row.kind == form::SpinKind::Clamped)
+            findChild<SpinEditBase*>(QString::fromLatin1(row.name))->SetPopupMenu(PopupMenu1);
+    }
+}
+
+void TForm1::findEngineControls() {
+    for (int i = 0; i < kInputCount; ++i)
+        inputs_[i] = findChild<SpinEditBase*>(Text(Name(static_cast<Input>(i))));
+    for (int i = 0; i < kSeriesBoxCount; ++i)
+        seriesBoxes_[i] = findChild<QComboBox*>(Text(Name(static_cast<SeriesBox>(i))));
+    for (int i = 0; i < kFieldCount; ++i)
+        fields_[i] = findChild<QLineEdit*>(Text(Name(static_cast<Field>(i))));
+
+    auto input = [this](Input in) { return inputs_[static_cast<int>(in)]; };
+    se_ui_min = input(Input::ui_min);
+    se_uin_min = input(Input::uin_min);
+    se_ui_max = input(Input::ui_max);
+    se_uin_max = input(Input::uin_max);
+    se_ua = input(Input::ua);
+    se_uan = input(Input::uan);
+    se_current = input(Input::current);
+    se_ripple = input(Input::ripple);
+    se_uf = input(Input::uf);
+    se_freq = input(Input::freq);
+    se_usat = input(Input::usat);
+    se_divcur = input(Input::divcur);
+    se_thfe = input(Input::thfe);
+    se_tusat = findChild<SpinEditBase*>(QStringLiteral("se_tusat"));  // no pass reads it
+}
+
+// Tab walks the groups Mode, Eingang, Ausgang, Diode / MC34063, Transistor, Result.
+void TForm1::setTabOrder() {
+    QList<QWidget*> chain{RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    for (const form::SpinRow& row : form::SpinEdits()) {
+        if (row.name == std::string_view("se_thfe")) chain.append(gbTrans);
+        chain.append(findChild<SpinEditBase*>(QString::fromLatin1(row.name)));
+    }
+    for (const form::SeriesRow& row : form::SeriesSelectors())
+        chain.append(findChild<QComboBox*>(QString::fromLatin1(row.name)));
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::connectHandlers() {
+    for (ModeButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+            for (ModeButton* each : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+                each->KeepTabStop();
+            if (checked) ModeClick(*button);
+        });
+    }
+    auto uiChange = [this](SpinEditBase& sender) { se_uiChange(sender); };
+    for (SpinEditBase* edit : {se_ui_min, se_uin_min, se_ui_max, se_uin_max})
+        edit->SetOnChange(uiChange);
+    se_ua->SetOnChange([this](SpinEditBase&) { se_uaChange(); });
+    for (SpinEditBase* edit :
+         {se_uan, se_current, se_ripple, se_uf, se_freq, se_usat, se_divcur, se_thfe, se_tusat})
+        edit->SetOnChange([this](SpinEditBase&) { ValueChange(); });
+    for (QComboBox* combo : seriesBoxes_)
+        connect(combo, &QComboBox::currentTextChanged, this, [this] { ValueChange(); });
+    connect(lb_lock, &LockLabel::clicked, this, &TForm1::lb_lockClick);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
+    for (QAction* item : PopupMenu1->actions())
+        connect(item, &QAction::triggered, this, [this, item] { SetStep(*item); });
+}
+
+void TForm1::FormCreate() {
+    Image1->LoadPicture(QStringLiteral("STEPDOWN"));
+    FMode = cmStepDown;
+    lb_lock->setText(LockedGlyph());
+    FLocked = true;
+    for (Field field : {Field::ed_rb, Field::ed_e_rb, Field::ed_rbe, Field::ed_e_rbe})
+        fields_[static_cast<int>(field)]->clear();
+    Calculate();
+}
+
+void TForm1::Calculate() {
+    Fault fault;
+    {
+        const QScopedValueRollback running(FPassRunning, true);
+        ++FPassCount;
+        Panel panel(*this);
+        fault = RunCalculationPass(static_cast<TConverterMode>(FMode), panel);
+    }
+    if (fault) ShowErrorBox(this, QString::fromStdString(Describe(*fault)));
+}
+
+// A pass that reads a clamped spin edit whose text is out of range rewrites that text, which
+// lands here. Such a change starts no pass of its own: the running pass already computes with
+// the clamped value and writes every field after the read, so the message list keeps the
+// messages of exactly one pass and no message stands in it twice.
+void TForm1::ValueChange() {
+    if (FPassRunning) return;
+    ListBox1->clear();
+    Calculate();
+}
+
+void TForm1::se_uaChange() { ValueChange(); }
+
+void TForm1::ModeClick(const ModeButton& sender) {
+    // None of the writes below may start a pass or the input-voltage linkage: the one pass of a
+    // mode change runs at the end, with every preset in place.
+    const ChangeHandlersDetached detached{se_ui_min, se_uin_min, se_ui_max, se_uin_max,
+                                          se_ua,     se_uan,     se_current, se_freq,
+                                          se_ripple, se_uf,      se_usat};
+    for (Field field : {Field::ed_rb, Field::ed_e_rb, Field::ed_rbe, Field::ed_e_rbe})
+        fields_[static_cast<int>(field)]->clear();
+    FMode = static_cast<std::int16_t>(sender.Tag());
+    ListBox1->clear();
+    if (const std::optional<ModePreset> preset = PresetOf(FMode)) {
+        // The range before the value, so neither the old range clips the new preset.
+        se_ua->SetMaxValue(preset->uaMax);
+        se_ua->SetMinValue(preset->uaMin);
+        se_ui_min->SetValue(preset->inputVolts);
+        se_uin_min->SetValue(0);
+        se_ui_max->SetValue(preset->inputVolts);
+        se_uin_max->SetValue(0);
+        se_ua->SetValue(preset->outputVolts);
+        se_uan->SetValue(0);
+        Image1->LoadPicture(QString::fromLatin1(preset->picture));
+        Label16->setText(QString::fromLatin1(preset->title));
+        gbTrans->setEnabled(preset->transistorGroup);
+    }
+    for (const PartParameter& reset : kPartParameterResets)
+        findChild<SpinEditBase*>(QString::fromLatin1(reset.spinEdit))->SetValue(reset.value);
+    // The presets always make the input pair valid, so a red left by an invalid pair goes.
+    setInputVoltageColour(kBlack);
+    Calculate();
+}
+
+void TForm1::copyInputVoltage(SpinEditBase* fromVolts, SpinEditBase* fromTenths,
+                              SpinEditBase* toVolts, SpinEditBase* toTenths) {
+    toVolts->SetValue(fromVolts->Value());
+    toTenths->SetValue(fromTenths->Value());
+}
+
+void TForm1::setInputVoltageColour(const QColor& colour) {
+    for (SpinEditBase* edit : {se_ui_max, se_uin_max, se_ui_min, se_uin_min})
+        SetTextColour(edit, QPalette::Text, colour);
+}
+
+void TForm1::se_uiChange(const SpinEditBase& sender) {
+    if (FLocked) {
+        const ChangeHandlersDetached detached{se_ui_min, se_uin_min, se_ui_max, se_uin_max};
+        const QString name = sender.objectName();
+        const bool minimumEdited =
+            name.compare(QLatin1String("se_ui_min"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("se_uin_min"), Qt::CaseInsensitive) == 0;
+        if (minimumEdited)
+            copyInputVoltage(se_ui_min, se_uin_min, se_ui_max, se_uin_max);
+        else
+            copyInputVoltage(se_ui_max, se_uin_max, se_ui_min, se_uin_min);
+    }
+    const auto volts = [](SpinEditBase* whole, SpinEditBase* tenths) {
+        return static_cast<double>(static_cast<long double>(whole->Value()) +
+                                   static_cast<long double>(tenths->Value()) / 10);
+    };
+    const double minimum = volts(se_ui_min, se_uin_min);
+    const double maximum = volts(se_ui_max, se_uin_max);
+    ListBox1->clear();
+    if (maximum >= minimum) {
+        setInputVoltageColour(kBlack);
+        Calculate();
+    } else {
+        setInputVoltageColour(kRed);
+        ListBox1->addItem(Text(messages::kMinAboveMax));
+    }
+}
+
+void TForm1::lb_lockClick() {
+    FLocked = !FLocked;
+    if (!FLocked) {
+        lb_lock->setText(UnlockedGlyph());
+        return;
+    }
+    lb_lock->setText(LockedGlyph());
+    const QString maxVolts = se_ui_max->text();
+    const QString maxTenths = se_uin_max->text();
+    {
+        const ChangeHandlersDetached detached{se_ui_max, se_uin_max};
+        copyInputVoltage(se_ui_min, se_uin_min, se_ui_max, se_uin_max);
+    }
+    if (se_ui_max->text() != maxVolts || se_uin_max->text() != maxTenths) se_uiChange(*se_ui_max);
+}
+
+void TForm1::PopupMenu1Popup() {
+    const auto* target = qobject_cast<const SpinEditBase*>(PopupMenu1->PopupComponent());
+    FStepTarget = target != nullptr ? target->Tag() : 0;
+}
+
+void TForm1::SetStep(const QAction& sender) {
+    for (SpinEditBase* edit : findChildren<SpinEditBase*>()) {
+        if (FStepTarget >= 1 && edit->Tag() == FStepTarget) {
+            edit->SetIncrement(sender.data().toInt());
+            return;
+        }
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ApplyRegionalDecimalSeparator();
+    QDialog::changeEvent(event);
+}
+
+// A calculator window has no default or cancel button: Escape and Enter close nothing.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace ferolan

@@ -1,0 +1,120 @@
+#pragma once
+
+// The one window of Ferolan: every control of the converter design, the handlers that turn an
+// input change into a calculation pass, the mode presets, the input-voltage lock and the step
+// menu. The computation itself lives in the engine; this class reads and writes controls.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "engine/pass.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace ferolan {
+
+class CaptionGroupBox;
+class LockLabel;
+class ModeButton;
+class SchematicView;
+class SpinEditBase;
+class TPopupMenu;
+
+class TForm1 : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the whole window with its start values, then runs FormCreate (the first pass).
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The calculation pass: reads the inputs, computes the design, writes every result.
+    void Calculate();
+
+    // State the handlers keep, for whoever drives the window.
+    std::int16_t Mode() const { return FMode; }
+    bool Locked() const { return FLocked; }
+    int StepTarget() const { return FStepTarget; }
+    int PassCount() const { return FPassCount; }
+
+    static QString LockedGlyph();
+    static QString UnlockedGlyph();
+
+    // Handlers, named after the event or the control they serve.
+    void FormCreate();
+    void ModeClick(const ModeButton& sender);
+    void ValueChange();
+    void se_uaChange();
+    void se_uiChange(const SpinEditBase& sender);
+    void lb_lockClick();
+    void PopupMenu1Popup();
+    void SetStep(const QAction& sender);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Panel;
+
+    void createGroups();
+    void createModeButtons();
+    void createLabels();
+    void createLockLabel();
+    void createSpinEdits();
+    void createSeriesSelectors();
+    void createResultFields();
+    void createPictureAndMessages();
+    void createStepMenu();
+    void findEngineControls();
+    void setTabOrder();
+    void connectHandlers();
+
+    QWidget* parentNamed(const char* name);
+    void copyInputVoltage(SpinEditBase* fromVolts, SpinEditBase* fromTenths, SpinEditBase* toVolts,
+                          SpinEditBase* toTenths);
+    void setInputVoltageColour(const QColor& colour);
+
+    std::int16_t FMode = 0;
+    bool FLocked = false;
+    int FStepTarget = 0;
+    bool FPassRunning = false;
+    int FPassCount = 0;
+
+    // Controls the handlers use by name.
+    ModeButton* RadioButton1 = nullptr;
+    ModeButton* RadioButton2 = nullptr;
+    ModeButton* RadioButton3 = nullptr;
+    ModeButton* RadioButton4 = nullptr;
+    QLabel* Label16 = nullptr;
+    SchematicView* Image1 = nullptr;
+    LockLabel* lb_lock = nullptr;
+    CaptionGroupBox* gbTrans = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    SpinEditBase* se_ui_min = nullptr;
+    SpinEditBase* se_uin_min = nullptr;
+    SpinEditBase* se_ui_max = nullptr;
+    SpinEditBase* se_uin_max = nullptr;
+    SpinEditBase* se_ua = nullptr;
+    SpinEditBase* se_uan = nullptr;
+    SpinEditBase* se_current = nullptr;
+    SpinEditBase* se_ripple = nullptr;
+    SpinEditBase* se_uf = nullptr;
+    SpinEditBase* se_freq = nullptr;
+    SpinEditBase* se_usat = nullptr;
+    SpinEditBase* se_divcur = nullptr;
+    SpinEditBase* se_thfe = nullptr;
+    SpinEditBase* se_tusat = nullptr;
+
+    // What a pass reads and writes, indexed like the engine's Input, SeriesBox and Field.
+    std::array<SpinEditBase*, kInputCount> inputs_{};
+    std::array<QComboBox*, kSeriesBoxCount> seriesBoxes_{};
+    std::array<QLineEdit*, kFieldCount> fields_{};
+};
+
+}  // namespace ferolan

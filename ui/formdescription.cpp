@@ -1,0 +1,170 @@
+#include "ui/formdescription.h"
+
+#include <array>
+
+namespace ferolan::form {
+namespace {
+
+using enum LabelLook;
+using enum SpinKind;
+using enum Background;
+
+constexpr std::array kGroups{
+    GroupRow{"gbMode", "Mode", {388, 4, 417, 45}},
+    GroupRow{"gbInput", "Eingang", {388, 52, 417, 53}},
+    GroupRow{"gbOutput", "Ausgang", {388, 108, 417, 53}},
+    GroupRow{"gbPreset", "Diode / MC34063", {388, 164, 417, 89}},
+    GroupRow{"gbTrans", "Transistor", {388, 256, 417, 53}},
+    GroupRow{"gbResult", "Result", {388, 312, 417, 217}},
+    GroupRow{"gbCalc", "", {0, 440, 385, 89}},
+};
+
+constexpr std::array kModeButtons{
+    ModeRow{"RadioButton1", "Step-Down", {16, 18, 73, 17}, 0},
+    ModeRow{"RadioButton2", "Step-Up", {112, 18, 73, 17}, 1},
+    ModeRow{"RadioButton3", "Inverter", {208, 18, 73, 17}, 2},
+    ModeRow{"RadioButton4", "Step-Up/Down", {304, 18, 93, 17}, 3},
+};
+
+constexpr std::array kLabels{
+    LabelRow{nullptr, "Label16", "Step-Down", {104, 36, 185, 20}, Title},
+
+    LabelRow{"gbInput", "Label1", "Uinmin", {14, 24, 32, 13}, Plain},
+    LabelRow{"gbInput", "Label22", ",", {99, 20, 7, 24}, Comma},
+    LabelRow{"gbInput", "Label6", "V", {152, 24, 7, 13}, Plain},
+    LabelRow{"gbInput", "Label27", "Uinmax", {240, 24, 35, 13}, Plain},
+    LabelRow{"gbInput", "Label29", ",", {331, 20, 7, 24}, Comma},
+    LabelRow{"gbInput", "Label28", "V", {384, 24, 7, 13}, Plain},
+
+    LabelRow{"gbOutput", "Label2", "Uout", {6, 24, 23, 13}, Plain},
+    LabelRow{"gbOutput", "Label36", ",", {83, 20, 7, 24}, Comma},
+    LabelRow{"gbOutput", "Label5", "V", {136, 24, 7, 13}, Plain},
+    LabelRow{"gbOutput", "Label10", "Iout", {156, 24, 18, 13}, Plain},
+    LabelRow{"gbOutput", "Label11", "mA", {240, 24, 15, 13}, Plain},
+    LabelRow{"gbOutput", "Label25", "Output Ripple", {282, 16, 36, 29}, Wrapped},
+    LabelRow{"gbOutput", "Label26", "mVpp", {384, 24, 27, 13}, Plain},
+
+    LabelRow{"gbPreset", "Label8", "Uf", {10, 24, 11, 13}, Plain},
+    LabelRow{"gbPreset", "Label9", "mV", {100, 24, 15, 13}, Plain},
+    LabelRow{"gbPreset", "Label3", "Fmin", {10, 60, 22, 13}, Plain},
+    LabelRow{"gbPreset", "Label4", "kHz", {100, 60, 19, 13}, Plain},
+    LabelRow{"gbPreset", "Label37", "Usat", {148, 60, 22, 13}, Plain},
+    LabelRow{"gbPreset", "Label38", "mV", {240, 60, 15, 13}, Plain},
+    LabelRow{"gbPreset", "Label17", "Divider Current", {282, 54, 37, 29}, Wrapped},
+    LabelRow{"gbPreset", "Label19", "µA", {384, 60, 13, 13}, Plain},
+
+    LabelRow{"gbTrans", "Label31", "h", {8, 22, 6, 13}, TooltipText},
+    LabelRow{"gbTrans", "Label32", "fe", {16, 28, 9, 13}, Plain},  // subscript of "h"
+    LabelRow{"gbTrans", "Label39", "USat", {148, 24, 24, 13}, Plain},
+    LabelRow{"gbTrans", "Label40", "mV", {244, 24, 15, 13}, Plain},
+
+    LabelRow{"gbResult", "Label18", "Ct", {10, 24, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label21", "Lmin", {10, 52, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label30", "Cout", {10, 80, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label33", "Rsc", {10, 108, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label23", "R1", {10, 136, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label24", "R2", {152, 136, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label34", "Rbe", {10, 162, 0, 13}, Bold},
+    LabelRow{"gbResult", "Label35", "Rb", {10, 192, 0, 13}, Bold},
+
+    LabelRow{"gbCalc", "Label7", "R2/R1", {8, 26, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label12", "Ton/Toff", {8, 60, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label14", "Toff", {112, 26, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label13", "Ton", {112, 60, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label20", "Ipeak", {204, 26, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label15", "I'peak", {204, 60, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label41", "Ib", {304, 26, 0, 13}, Plain},
+    LabelRow{"gbCalc", "Label42", "Ibe", {304, 60, 0, 13}, Plain},
+};
+
+// Ranges, steps and start values of the inputs; the Tag of a clamped spin edit names it in the
+// step menu.
+constexpr std::array kSpinEdits{
+    SpinRow{"gbInput", "se_ui_min", Plain, {52, 20, 45, 22}, 3, 40, 1, 12, 0,
+            "Minimale Eingangsspannung", "Minimale Eingangsspannung, Volt"},
+    SpinRow{"gbInput", "se_uin_min", Plain, {108, 20, 41, 22}, 0, 9, 1, 0, 0,
+            "Minimale Eingangsspannung", "Minimale Eingangsspannung, Zehntelvolt"},
+    SpinRow{"gbInput", "se_ui_max", Plain, {284, 20, 45, 22}, 3, 40, 1, 12, 0,
+            "Maximale Eingangsspannung", "Maximale Eingangsspannung, Volt"},
+    SpinRow{"gbInput", "se_uin_max", Plain, {340, 20, 41, 22}, 0, 9, 1, 0, 0,
+            "Maximale Eingangsspannung", "Maximale Eingangsspannung, Zehntelvolt"},
+
+    SpinRow{"gbOutput", "se_ua", Plain, {36, 20, 45, 22}, 0, 100, 1, 5, 0,
+            "Ausgangsspannung", "Ausgangsspannung, Volt"},
+    SpinRow{"gbOutput", "se_uan", Plain, {92, 20, 41, 22}, 0, 9, 1, 0, 0,
+            "Ausgangsspannung", "Ausgangsspannung, Zehntelvolt"},
+    SpinRow{"gbOutput", "se_current", Clamped, {176, 20, 61, 22}, 10, 1500, 10, 50, 1,
+            "Ausgangsstrom", "Ausgangsstrom, Milliampere"},
+    SpinRow{"gbOutput", "se_ripple", Clamped, {320, 19, 61, 22}, 10, 2000, 5, 10, 5,
+            "Welligkeit Uout", "Welligkeit der Ausgangsspannung, Millivolt Spitze-Spitze"},
+
+    SpinRow{"gbPreset", "se_uf", Clamped, {36, 20, 61, 22}, 10, 2000, 10, 600, 2,
+            "Flußspannung Diode", "Flussspannung der Diode, Millivolt"},
+    SpinRow{"gbPreset", "se_freq", Clamped, {36, 56, 61, 22}, 10, 100, 10, 50, 4,
+            "Oszillatorfrequenz", "Minimale Oszillatorfrequenz, Kilohertz"},
+    SpinRow{"gbPreset", "se_usat", Clamped, {176, 56, 61, 22}, 100, 2000, 50, 800, 3,
+            "UCEsat Transistor(en)", "Sättigungsspannung des Schalters, Millivolt"},
+    SpinRow{"gbPreset", "se_divcur", Clamped, {320, 56, 61, 22}, 100, 1000, 10, 100, 6,
+            "Strom Spannungsteiler", "Strom durch den Spannungsteiler, Mikroampere"},
+
+    SpinRow{"gbTrans", "se_thfe", Clamped, {36, 18, 61, 22}, 5, 1000, 5, 20, 7,
+            "Großsignalverstärkung", "Stromverstärkung hfe des Transistors"},
+    SpinRow{"gbTrans", "se_tusat", Clamped, {176, 20, 61, 22}, 100, 2000, 50, 800, 8,
+            "Uce-Stat", "Sättigungsspannung des Transistors, Millivolt"},
+};
+
+constexpr std::array kSeriesSelectors{
+    SeriesRow{"pr_cap", {244, 20, 53, 21}, 2, false, "Normreihe für Ct"},
+    SeriesRow{"pr_coil", {244, 48, 53, 21}, 1, false, "Normreihe für Lmin"},
+    SeriesRow{"pr_cout", {244, 76, 53, 21}, 1, false, "Normreihe für Cout"},
+    SeriesRow{"pr_rsc", {244, 104, 53, 21}, 2, false, "Normreihe für Rsc"},
+    SeriesRow{"pr_div", {340, 132, 53, 21}, 3, true, "Normreihe für R1 und R2"},
+    SeriesRow{"pr_rbe", {244, 160, 53, 21}, 2, false, "Normreihe für Rbe"},
+    SeriesRow{"pr_rb", {244, 188, 53, 21}, 2, false, "Normreihe für Rb"},
+};
+
+constexpr std::array kResultFields{
+    ResultRow{"gbResult", "ed_cap", {52, 20, 69, 21}, Result, "Ct berechnet"},
+    ResultRow{"gbResult", "ed_e_cap", {324, 20, 69, 21}, Result, "Ct aus der Normreihe"},
+    ResultRow{"gbResult", "ed_coil", {52, 48, 69, 21}, Result, "Lmin berechnet"},
+    ResultRow{"gbResult", "ed_e_coil", {324, 48, 69, 21}, Result, "Lmin aus der Normreihe"},
+    ResultRow{"gbResult", "ed_cout", {52, 76, 69, 21}, Result, "Cout berechnet"},
+    ResultRow{"gbResult", "ed_e_cout", {324, 76, 69, 21}, Result, "Cout aus der Normreihe"},
+    ResultRow{"gbResult", "ed_rsc", {52, 104, 69, 21}, Result, "Rsc berechnet"},
+    ResultRow{"gbResult", "ed_e_rsc", {324, 104, 69, 21}, Result, "Rsc aus der Normreihe"},
+    ResultRow{"gbResult", "ed_r1", {52, 132, 69, 21}, Result, "R1 aus der Normreihe"},
+    ResultRow{"gbResult", "ed_r2", {172, 132, 61, 21}, Result, "R2 aus der Normreihe"},
+    ResultRow{"gbResult", "ed_error", {244, 132, 53, 21}, Result,
+              "Abweichung des Teilerverhältnisses, Prozent"},
+    ResultRow{"gbResult", "ed_rbe", {52, 160, 69, 21}, Tooltip, "Rbe berechnet"},
+    ResultRow{"gbResult", "ed_e_rbe", {324, 160, 69, 21}, Tooltip, "Rbe aus der Normreihe"},
+    ResultRow{"gbResult", "ed_rb", {52, 188, 69, 21}, Tooltip, "Rb berechnet"},
+    ResultRow{"gbResult", "ed_e_rb", {324, 188, 69, 21}, Tooltip, "Rb aus der Normreihe"},
+
+    ResultRow{"gbCalc", "ed_rratio", {52, 22, 41, 21}, Result, "Teilerverhältnis R2/R1"},
+    ResultRow{"gbCalc", "ed_tratio", {53, 56, 40, 21}, Result, "Verhältnis Ton/Toff"},
+    ResultRow{"gbCalc", "ed_toff", {134, 22, 51, 21}, Result, "Ausschaltzeit Toff"},
+    ResultRow{"gbCalc", "ed_ton", {134, 56, 51, 21}, Result, "Einschaltzeit Ton"},
+    ResultRow{"gbCalc", "ed_cpeak", {236, 22, 53, 21}, Result, "Spitzenstrom Ipeak des Schalters"},
+    ResultRow{"gbCalc", "ed_ipeak2", {236, 56, 53, 21}, Result,
+              "Spitzenstrom I'peak bei maximaler Eingangsspannung"},
+    ResultRow{"gbCalc", "ed_ib", {324, 22, 49, 21}, Result, "Basisstrom Ib des Transistors"},
+    ResultRow{"gbCalc", "ed_ibe", {324, 56, 49, 21}, Result, "Strom Ibe durch Rbe"},
+};
+
+constexpr std::array kStepMenuItems{
+    StepItem{"N1001", "100", 100}, StepItem{"N501", "50", 50}, StepItem{"N101", "10", 10},
+    StepItem{"N51", "5", 5},       StepItem{"N11", "1", 1},
+};
+
+}  // namespace
+
+std::span<const GroupRow> Groups() { return kGroups; }
+std::span<const ModeRow> ModeButtons() { return kModeButtons; }
+std::span<const LabelRow> Labels() { return kLabels; }
+std::span<const SpinRow> SpinEdits() { return kSpinEdits; }
+std::span<const SeriesRow> SeriesSelectors() { return kSeriesSelectors; }
+std::span<const ResultRow> ResultFields() { return kResultFields; }
+std::span<const StepItem> StepMenuItems() { return kStepMenuItems; }
+
+}  // namespace ferolan::form

@@ -1,0 +1,92 @@
+#pragma once
+
+// The window's controls as data: one row per control, in the order of the window description.
+// TForm1 walks these tables once to build itself; a reader checks them against the layout in a
+// minute. Positions are left, top, width, height in pixels at 96 dpi, relative to the parent.
+
+#include <span>
+
+namespace ferolan::form {
+
+struct Box {
+    int left, top, width, height;
+};
+
+struct GroupRow {
+    const char* name;
+    const char* caption;  // empty: no caption
+    Box box;
+};
+
+enum class LabelLook {
+    Plain,       // the window's font, sized to its text
+    Bold,        // row labels of the result group
+    Comma,       // the large comma between volts and tenths
+    Title,       // the mode title, centred
+    Wrapped,     // fixed size, wrapped onto two lines
+    TooltipText, // "h" of hfe, in the tooltip text colour
+};
+
+struct LabelRow {
+    const char* parent;  // nullptr: the window itself
+    const char* name;
+    const char* caption;
+    Box box;
+    LabelLook look;
+};
+
+enum class SpinKind { Plain, Clamped };
+
+struct SpinRow {
+    const char* parent;
+    const char* name;
+    SpinKind kind;
+    Box box;
+    int min, max, increment, start;
+    int tag;                 // step-menu target of the clamped spin edits, 0 for the plain ones
+    const char* hint;        // tooltip
+    const char* spokenName;  // accessible name: what the field holds, and its unit
+};
+
+enum class Background { Result, Tooltip };
+
+struct ResultRow {
+    const char* parent;
+    const char* name;
+    Box box;
+    Background background;
+    const char* spokenName;
+};
+
+struct SeriesRow {
+    const char* name;
+    Box box;
+    int startItem;   // series index: 0 "E3" ... 6 "E192"
+    bool offersE192;
+    const char* spokenName;
+};
+
+struct ModeRow {
+    const char* name;
+    const char* caption;
+    Box box;
+    int tag;  // the converter mode it selects
+};
+
+// In the order of their tab order (the Tab key walks the groups in this order).
+std::span<const GroupRow> Groups();
+std::span<const ModeRow> ModeButtons();
+std::span<const LabelRow> Labels();
+// Spin edits and series selectors in tab order within their groups.
+std::span<const SpinRow> SpinEdits();
+std::span<const SeriesRow> SeriesSelectors();
+std::span<const ResultRow> ResultFields();
+
+struct StepItem {
+    const char* name;
+    const char* caption;
+    int step;
+};
+std::span<const StepItem> StepMenuItems();
+
+}  // namespace ferolan::form
