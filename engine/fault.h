@@ -17,7 +17,15 @@ struct ArithmeticFault {
 // Empty when the step went through.
 using Fault = std::optional<ArithmeticFault>;
 
-// The text the window shows in its error box.
+// The causes, as the error box names them.
+namespace causes {
+inline constexpr std::string_view kDivisionByZero = "Division durch Null";
+inline constexpr std::string_view kNoNumber = "kein Zahlenwert";
+inline constexpr std::string_view kOverflow = "Überlauf";
+}  // namespace causes
+
+// The text the window shows in its error box, e.g.
+// "Rechenfehler bei toff = T / (Ton/Toff + 1): Division durch Null".
 std::string Describe(const ArithmeticFault& fault);
 
 }  // namespace ferolan

@@ -1,0 +1,36 @@
+#include "engine/checks.h"
+
+#include "engine/extended.h"
+#include "engine/messages.h"
+#include "engine/steps.h"
+
+namespace ferolan {
+
+namespace {
+
+// The limits are compared in extended precision: a duty cycle stored as the double nearest
+// 0.857 lies just below 0.857 and is accepted.
+constexpr long double kMaxDutyCycle = 0.857L;
+constexpr long double kMaxPeakCurrent = 1.5L;  // A
+
+}  // namespace
+
+Fault DutyCycle(double ton, double toff, double& duty) {
+    return Store(steps::kDuty, Extended(ton) / (Extended(ton) + toff), duty);
+}
+
+CheckOutcome DutyCycleCheck(double duty) {
+    if (static_cast<long double>(duty) > kMaxDutyCycle) {
+        return {FontColour::Red, messages::kDutyCycle};
+    }
+    return {FontColour::Black, std::nullopt};
+}
+
+CheckOutcome PeakCurrentCheck(double cpeak) {
+    if (static_cast<long double>(cpeak) > kMaxPeakCurrent) {
+        return {FontColour::Red, messages::kPeakCurrent};
+    }
+    return {FontColour::Black, std::nullopt};
+}
+
+}  // namespace ferolan

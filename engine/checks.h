@@ -1,0 +1,30 @@
+#pragma once
+
+// The two design checks of a pass. Neither stops the pass: each says what its field's font
+// colour becomes and which message, if any, joins the list.
+
+#include <optional>
+#include <string_view>
+
+#include "engine/fault.h"
+#include "engine/pass.h"
+
+namespace ferolan {
+
+struct CheckOutcome {
+    FontColour colour = FontColour::Black;
+    std::optional<std::string_view> message;
+
+    friend bool operator==(const CheckOutcome&, const CheckOutcome&) = default;
+};
+
+// duty = ton / (ton + toff).
+Fault DutyCycle(double ton, double toff, double& duty);
+
+// A duty cycle above 0.857 is an error (ed_tratio red); 0.857 itself is accepted.
+CheckOutcome DutyCycleCheck(double duty);
+
+// A switch peak current above 1.5 A earns a hint (ed_cpeak red); 1.5 A itself is fine.
+CheckOutcome PeakCurrentCheck(double cpeak);
+
+}  // namespace ferolan

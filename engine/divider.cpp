@@ -1,0 +1,40 @@
+#include "engine/divider.h"
+
+#include "engine/extended.h"
+#include "engine/steps.h"
+
+namespace ferolan {
+
+namespace {
+
+constexpr long double kReferenceVoltage = 1.25L;  // V, MC34063 comparator reference
+constexpr long double kMicro = 1e6L;              // µA per A
+constexpr int kPercent = 100;
+
+Extended R1(int divcur) { return kReferenceVoltage / (Extended(divcur) / kMicro); }
+
+Extended R2(Extended e_r1, Extended rratio) { return e_r1 * rratio; }
+
+Extended RatioError(Extended rratio, Extended e_r1, Extended e_r2) {
+    return (rratio - e_r2 / e_r1) * kPercent / rratio;
+}
+
+}  // namespace
+
+Fault TargetRatio(double ua, double& rratio) {
+    return Store(steps::kRratio, Abs(Extended(ua)) / kReferenceVoltage - 1, rratio);
+}
+
+Fault SolveDivider(int divcur, int div_series, double rratio, TDesignResult& r) {
+    if (Fault f = Store(steps::kR1, R1(divcur), r.r1)) return f;
+    if (Fault f = Store(steps::kER1, SeriesValue(div_series, kDividerKind, r.r1), r.e_r1)) {
+        return f;
+    }
+    if (Fault f = Store(steps::kR2, R2(r.e_r1, rratio), r.r2)) return f;
+    if (Fault f = Store(steps::kER2, SeriesValue(div_series, kDividerKind, r.r2), r.e_r2)) {
+        return f;
+    }
+    return Store(steps::kError, RatioError(rratio, r.e_r1, r.e_r2), r.error);
+}
+
+}  // namespace ferolan

@@ -1,0 +1,104 @@
+#include "engine/pass.h"
+
+#include <array>
+
+#include "engine/checks.h"
+#include "engine/divider.h"
+#include "engine/inputs.h"
+#include "engine/messages.h"
+#include "engine/presentation.h"
+#include "engine/topology.h"
+
+namespace ferolan {
+
+namespace {
+
+// Step 1: only a Step-Up/Down pass fills these, so every pass starts by emptying them.
+constexpr std::array kDriveFields = {Field::ed_rb,    Field::ed_e_rb, Field::ed_rbe,
+                                     Field::ed_e_rbe, Field::ed_ib,   Field::ed_ibe};
+
+void EmptyDriveFields(DesignPanel& panel) {
+    for (Field field : kDriveFields) panel.SetText(field, "");
+}
+
+// Step 2, in the order the controls are read. Each read is its own statement because a read
+// can have effects (a clamped spin edit rewrites its text). se_ua is read once for the sign
+// of the tenths and once more for the volts.
+Fault ReadVoltagesAndFrequency(DesignPanel& panel, TDesignInput& in) {
+    const int uiMinVolts = panel.Read(Input::ui_min);
+    const int uiMinTenths = panel.Read(Input::uin_min);
+    in.ui_min = InputVoltage(uiMinVolts, uiMinTenths);
+    const int uiMaxVolts = panel.Read(Input::ui_max);
+    const int uiMaxTenths = panel.Read(Input::uin_max);
+    in.ui_max = InputVoltage(uiMaxVolts, uiMaxTenths);
+    in.uf = Volts(panel.Read(Input::uf));
+    in.usat = Volts(panel.Read(Input::usat));
+    const int sign = Sign(panel.Read(Input::ua));
+    const int uaTenths = panel.Read(Input::uan);
+    const int uaVolts = panel.Read(Input::ua);
+    if (Fault f = OutputVoltage(sign, uaVolts, uaTenths, in.ua)) return f;
+    in.freq = panel.Read(Input::freq);
+    return std::nullopt;
+}
+
+// The rest of the topology step's inputs, read only once the voltages are known to be valid.
+void ReadTopologyInputs(DesignPanel& panel, TDesignInput& in) {
+    in.current = panel.Read(Input::current);
+    in.ripple = panel.Read(Input::ripple);
+    if (in.mode != cmStepUpDown) return;
+    in.thfe = panel.Read(Input::thfe);
+    in.rbe_series = panel.ItemIndex(SeriesBox::pr_rbe);
+    in.rb_series = panel.ItemIndex(SeriesBox::pr_rb);
+}
+
+void Show(DesignPanel& panel, Field field, const CheckOutcome& outcome) {
+    panel.SetColour(field, outcome.colour);
+    if (outcome.message) panel.AddMessage(*outcome.message);
+}
+
+// Step 6: the duty-cycle error first, then the peak-current hint.
+Fault CheckDesign(TDesignResult& r, DesignPanel& panel) {
+    if (Fault f = DutyCycle(r.ton, r.toff, r.duty)) return f;
+    Show(panel, Field::ed_tratio, DutyCycleCheck(r.duty));
+    Show(panel, Field::ed_cpeak, PeakCurrentCheck(r.cpeak));
+    return std::nullopt;
+}
+
+// Step 7.
+Fault SolveAndShowDivider(DesignPanel& panel, TDesignInput& in, TDesignResult& r) {
+    in.divcur = panel.Read(Input::divcur);
+    in.div_series = panel.ItemIndex(SeriesBox::pr_div);
+    if (Fault f = SolveDivider(in.divcur, in.div_series, r.rratio, r)) return f;
+    return WriteRows(WrittenBy::divider, r, panel);
+}
+
+}  // namespace
+
+Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel) {
+    TDesignInput in;
+    TDesignResult r;
+    in.mode = Topology(mode);
+
+    EmptyDriveFields(panel);
+    if (Fault f = ReadVoltagesAndFrequency(panel, in)) return f;
+    if (Fault f = Period(in.freq, r.period)) return f;
+    if (Fault f = TargetRatio(in.ua, r.rratio)) return f;
+    if (!(in.ui_max >= in.ui_min)) panel.AddMessage(messages::kMinAboveMax);
+
+    r.valid = TopologyValid(in);
+    if (!r.valid) {
+        panel.AddMessage(messages::kVoltageInput);
+        return std::nullopt;
+    }
+    ReadTopologyInputs(panel, in);
+    const auto showDriveRow = [&](Quantity quantity) {
+        if (const PresentationRow* row = RowShowing(quantity)) WriteRow(*row, r, panel);
+    };
+    if (Fault f = SolveTopology(in, r, showDriveRow)) return f;
+
+    if (Fault f = CheckDesign(r, panel)) return f;
+    if (Fault f = SolveAndShowDivider(panel, in, r)) return f;
+    return WriteRows(WrittenBy::presentation, r, panel);
+}
+
+}  // namespace ferolan
