@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -58,40 +60,61 @@ ShownNumber RoundToShownFigures(long double x, int precision, int digits) {
     return number;
 }
 
+// The text is built in a small buffer and handed to the string once: the longest text is a
+// sign, 18 integer figures, a separator of up to 4 bytes and 18 decimals.
+class TextBuffer {
+public:
+    void Put(char c) { text_[length_++] = c; }
+    void Put(char c, int count) {
+        for (int i = 0; i < count; ++i) Put(c);
+    }
+    void Put(const char* chars, int count) {
+        std::memcpy(text_ + length_, chars, static_cast<std::size_t>(count));
+        length_ += count;
+    }
+    void Put(std::string_view chars) { Put(chars.data(), static_cast<int>(chars.size())); }
+    void AppendTo(std::string& text) const { text.append(text_, static_cast<std::size_t>(length_)); }
+
+private:
+    char text_[64];
+    int length_ = 0;
+};
+
 // "-", the integer part (figures of s, then "0" once s has run out), and with digits > 0 the
 // separator and exactly `digits` decimals (leading zeros for a negative exponent, the rest of
 // s, then "0").
-void AppendFixedForm(std::string& text, const ShownNumber& number, int digits) {
-    if (number.negative) text += '-';
+void PutFixedForm(TextBuffer& text, const ShownNumber& number, int digits) {
+    if (number.negative) text.Put('-');
     if (number.exponent <= 0) {
-        text += '0';
+        text.Put('0');
     } else {
-        for (int i = 0; i < number.exponent; ++i) {
-            text += i < number.length ? number.digits[i] : '0';
-        }
+        const int fromDigits = std::min(number.exponent, number.length);
+        text.Put(number.digits, fromDigits);
+        text.Put('0', number.exponent - fromDigits);
     }
     if (digits == 0) return;
-    text += DecimalSeparator();
-    int written = 0;
-    for (int i = number.exponent; i < 0 && written < digits; ++i, ++written) text += '0';
-    for (int i = std::max(number.exponent, 0); i < number.length && written < digits;
-         ++i, ++written) {
-        text += number.digits[i];
-    }
-    text.append(static_cast<std::size_t>(digits - written), '0');
+    text.Put(DecimalSeparator());
+    const int leadingZeros = std::clamp(-number.exponent, 0, digits);
+    const int first = std::max(number.exponent, 0);
+    const int fromDigits = std::clamp(number.length - first, 0, digits - leadingZeros);
+    text.Put('0', leadingZeros);
+    text.Put(number.digits + first, fromDigits);
+    text.Put('0', digits - leadingZeros - fromDigits);
 }
 
 // "-", the first figure, the separator and the other figures if any, then "E" and the decimal
 // exponent of the first figure, without "+" or leading zeros: 1,23E4.
-void AppendExponentForm(std::string& text, const ShownNumber& number) {
-    if (number.negative) text += '-';
-    text += number.digits[0];
+void PutExponentForm(TextBuffer& text, const ShownNumber& number) {
+    if (number.negative) text.Put('-');
+    text.Put(number.digits[0]);
     if (number.length > 1) {
-        text += DecimalSeparator();
-        text.append(number.digits + 1, static_cast<std::size_t>(number.length - 1));
+        text.Put(DecimalSeparator());
+        text.Put(number.digits + 1, number.length - 1);
     }
-    text += 'E';
-    text += std::to_string(number.exponent - 1);
+    text.Put('E');
+    char exponent[16];
+    const int length = std::snprintf(exponent, sizeof exponent, "%d", number.exponent - 1);
+    text.Put(exponent, length);
 }
 
 // Infinity and NaN never come from the calculation pass, whose arithmetic faults end it before
@@ -109,12 +132,14 @@ void AppendFixed(std::string& text, long double x, int precision, int digits) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
     digits = std::clamp(digits, 0, kMaxDigits);
     const ShownNumber number = RoundToShownFigures(x, precision, digits);
+    TextBuffer buffer;
     // The integer part would need more figures than precision allows.
     if (number.exponent > precision) {
-        AppendExponentForm(text, number);
+        PutExponentForm(buffer, number);
     } else {
-        AppendFixedForm(text, number, digits);
+        PutFixedForm(buffer, number, digits);
     }
+    buffer.AppendTo(text);
 }
 
 // Indexed by the thousand-step k + 5; the value is the written number × 1000^k. Every text

@@ -32,7 +32,7 @@ long double RoundHalfEven(long double v) {
 
 // t in [100, 1000) becomes the mantissa with two (E3 to E24) or three significant figures,
 // as an integer between 100 and 1000. The two-figure path rounds t to double first.
-int IntegerMantissa(int series, long double t) {
+int MantissaOf(int series, long double t) {
     long double m;
     if (series <= kLastTwoFigureSeries) {
         m = RoundHalfEven(static_cast<long double>(static_cast<double>(t)) / 10) * 10;
@@ -40,6 +40,40 @@ int IntegerMantissa(int series, long double t) {
         m = RoundHalfEven(t);
     }
     return std::clamp(static_cast<int>(m), 100, 1000);
+}
+
+// Decade d and integer mantissa m of a positive finite x.
+struct Decomposition {
+    int decade;
+    int mantissa;
+};
+
+// As defined: lg = log10 x in long double, rounded to double; d = floor(lg); t = 10^(lg − d + 2)
+// in long double. A positive finite double has lg in [-324, 309), so d fits an int.
+Decomposition DecomposeAsDefined(int series, double x) {
+    const double lg = static_cast<double>(std::log10(static_cast<long double>(x)));
+    const int decade = static_cast<int>(std::floor(lg));
+    const long double t = std::pow(10.0L, static_cast<long double>(lg) - decade + 2);
+    return {decade, MantissaOf(series, t)};
+}
+
+// The long double logarithm and power take some 0.8 µs together, too slow for eight roundings
+// per pass. Their double counterparts take a tenth of that and put t within 1e-9 of the
+// defined value, with the same decade unless lg lies next to a whole number. The mantissa
+// depends on t only through the side of a rounding boundary it lies on (k + 0.5 for three
+// figures, 10k + 5 for two), so the quick values decide unless lg lies within the margin of a
+// whole number or t within the margin of a boundary; there the defined path decides.
+Decomposition Decompose(int series, double x) {
+    constexpr double kMargin = 1e-8;
+    const double lg = std::log10(x);
+    const double decade = std::floor(lg);
+    const double fraction = lg - decade;
+    const double t = std::pow(10.0, fraction + 2);
+    const double unit = series <= kLastTwoFigureSeries ? 10.0 : 1.0;
+    const bool nearBoundary = fraction < kMargin || fraction > 1 - kMargin ||
+                              std::fabs(std::fmod(t, unit) - unit / 2) <= kMargin;
+    if (nearBoundary) return DecomposeAsDefined(series, x);
+    return {static_cast<int>(decade), MantissaOf(series, t)};  // decade in [-324, 309)
 }
 
 // The closing 1000 of every table guarantees a hit for any mantissa up to 1000.
@@ -86,23 +120,15 @@ double SeriesValue(int series, TRoundKind kind, double x) {
     // Quiet comparisons, so a NaN raises no invalid-operation flag either.
     if (!std::isgreater(x, 0.0) || std::isinf(x)) return 0.0;
 
-    const double lg = static_cast<double>(std::log10(static_cast<long double>(x)));
-    // A positive finite double has lg in [-324, 309), so the decade fits an int; the check keeps
-    // the cast defined should that ever not hold.
-    if (!std::isless(std::fabs(lg), 1000.0)) return 0.0;
-    const int decade = static_cast<int>(std::floor(lg));
+    const Decomposition parts = Decompose(series, x);
 
     // A box with no selected item asks for no series: the decade value 100 × 10^(d − 2).
-    if (!IsSeriesIndex(series)) return ScaledEntry(100, decade);
-
-    const long double fraction = static_cast<long double>(lg) - decade;  // in [0, 1)
-    const long double t = std::pow(10.0L, fraction + 2);                  // in [100, 1000)
-    const int mantissa = IntegerMantissa(series, t);
+    if (!IsSeriesIndex(series)) return ScaledEntry(100, parts.decade);
 
     const Table table = SeriesTable(series);
-    const int position = kind == rkNearest ? NearestPosition(series, mantissa)
-                                           : FirstPositionNotBelow(table, mantissa);
-    return ScaledEntry(table[position], decade);
+    const int position = kind == rkNearest ? NearestPosition(series, parts.mantissa)
+                                           : FirstPositionNotBelow(table, parts.mantissa);
+    return ScaledEntry(table[position], parts.decade);
 }
 
 }  // namespace ferolan

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "series/series.h"
 #include "series/seriestables.h"
@@ -35,6 +37,32 @@ double Decimal(int mantissa, int exponent) {
     return std::strtod(text, nullptr);
 }
 
+// The rounding exactly as defined, with the long double logarithm and power throughout: the
+// reference for the quick double functions that SeriesValue uses away from boundaries.
+double DefinedSeriesValue(int series, TRoundKind kind, double x) {
+    const double lg = static_cast<double>(std::log10(static_cast<long double>(x)));
+    const int decade = static_cast<int>(std::floor(lg));
+    const long double t = std::pow(10.0L, static_cast<long double>(lg) - decade + 2);
+    const long double m = series <= E24
+        ? std::nearbyint(static_cast<long double>(static_cast<double>(t)) / 10) * 10
+        : std::nearbyint(t);
+    const auto table = SeriesTable(series);
+    int position = 0;
+    if (kind == rkNearest && series != E192) {
+        const auto finer = SeriesTable(series + 1);
+        while (finer[position] < m) ++position;
+        position /= 2;
+    } else {
+        while (table[position] < m) ++position;
+        // E192 nearest: the lower neighbour up to and on the midpoint.
+        if (kind == rkNearest && table[position] != m &&
+            2 * m <= table[position - 1] + table[position]) {
+            --position;
+        }
+    }
+    return static_cast<double>(table[position] * static_cast<long double>(Decimal(1, decade - 2)));
+}
+
 QString Describe(double actual, double expected) {
     return QString("got %1, expected %2").arg(actual, 0, 'g', 17).arg(expected, 0, 'g', 17);
 }
@@ -51,6 +79,8 @@ private slots:
     void nearest_goes_to_the_lower_value_up_to_and_on_the_finer_boundary_data();
     void nearest_goes_to_the_lower_value_up_to_and_on_the_finer_boundary();
     void nearest_in_e192_splits_at_the_midpoint_and_keeps_ties_low();
+    void results_are_the_entry_times_the_nearest_power_of_ten();
+    void quick_power_gives_the_defined_result_everywhere();
     void values_not_above_zero_or_faulting_give_zero_data();
     void values_not_above_zero_or_faulting_give_zero();
     void no_floating_point_fault_leaves_the_rounding();
@@ -87,6 +117,12 @@ void SeriesValueTest::documented_values_round_as_described_data() {
         {"E24 nearest 2.5 is above 2.49 and goes to 2.7", E24, rkNearest, 2.5, 2.7},
         {"E24 nearest 1.7 is above 1.69 and goes to 1.8", E24, rkNearest, 1.7, 1.8},
         {"E24 up 9.16 has m 920, above 910: next decade", E24, rkUp, 9.16, 10.0},
+        // Ties of the two-figure rounding: t for 2.45 rounds to the double 245, so m / 10 is
+        // 24.5 and goes to the even 24; for 1.25 it is 12.5 and goes to 12. t for 2.75 is
+        // 274.99999999999999 in long double but 275 as a double, so m is 280, not 270.
+        {"E24 up 2.45 is a tie that goes to the even 2.4", E24, rkUp, 2.45, 2.4},
+        {"E12 up 1.25 is a tie that goes to the even 1.2", E12, rkUp, 1.25, 1.2},
+        {"E24 up 2.75 rounds t to double first: 3.0", E24, rkUp, 2.75, 3.0},
         // E48 up: three figures, m 100 stays, m 101 goes to 105.
         {"E48 up 1.0049 has m 100 and stays", E48, rkUp, 1.0049, 1.0},
         {"E48 up 1.0051 has m 101 and goes to 1.05", E48, rkUp, 1.0051, 1.05},
@@ -96,6 +132,8 @@ void SeriesValueTest::documented_values_round_as_described_data() {
         {"E96 nearest 1.65 stays", E96, rkNearest, 1.65, 1.65},
         {"E96 nearest 2.26 stays", E96, rkNearest, 2.26, 2.26},
         {"E96 up 9.77 is above 9.76: next decade", E96, rkUp, 9.77, 10.0},
+        // t for 5.905 is exactly 590.5 in long double, a tie that goes to the even 590.
+        {"E96 up 5.905 is a tie that goes to the even 5.90", E96, rkUp, 5.905, 5.9},
         // Magnitudes: the decade is carried through.
         {"E12 up 4.7e-9 stays", E12, rkUp, 4.7e-9, 4.7e-9},
         {"E24 nearest 123456 has m 120: 120000", E24, rkNearest, 123456.0, 120000.0},
@@ -202,6 +240,51 @@ void SeriesValueTest::nearest_in_e192_splits_at_the_midpoint_and_keeps_ties_low(
         }
         const double actual = SeriesValue(E192, rkNearest, m);
         QVERIFY2(actual == best, qPrintable(QString("mantissa %1: ").arg(m) + Describe(actual, best)));
+    }
+}
+
+// Below decade 2 the scale 10^(d − 2) is inexact; the result is the nearest double to the entry
+// times the nearest double to the power, which here differs from the decimal value by an ulp
+// (found by comparing both for every entry): 1.00e-9, 1.01e-2, 1.13.
+void SeriesValueTest::results_are_the_entry_times_the_nearest_power_of_ten() {
+    const struct { int series; int entry; int decade; } cases[] = {
+        {E3, 100, -9}, {E192, 101, -2}, {E96, 113, 0}, {E48, 237, -12}, {E24, 910, -7}};
+    for (const auto& c : cases) {
+        const long double power = Decimal(1, c.decade - 2);  // strtod: the nearest double
+        const double expected = static_cast<double>(c.entry * power);
+        const double x = Decimal(c.entry, c.decade - 2);
+        QCOMPARE(SeriesValue(c.series, rkUp, x), expected);
+        QCOMPARE(SeriesValue(c.series, rkNearest, x), expected);
+    }
+}
+
+// Random values over the whole double range; decimal values with two and three figures and
+// their halves, which put t on or next to a rounding boundary; powers of ten and their
+// neighbours, where the decade itself is at stake.
+void SeriesValueTest::quick_power_gives_the_defined_result_everywhere() {
+    std::mt19937_64 random(60063);
+    std::uniform_real_distribution<double> lg(-300.0, 300.0);
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i) values.push_back(std::pow(10.0, lg(random)));
+    for (int decade : {-12, -3, 0, 1, 5}) {
+        for (int m = 1000; m < 10000; m += 5) values.push_back(Decimal(m, decade - 3));
+    }
+    for (int decade = -307; decade <= 308; ++decade) {
+        const double power = Decimal(1, decade);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, kInf)});
+    }
+    for (const double x : values) {
+        for (int series = E3; series <= E192; ++series) {
+            for (TRoundKind kind : {rkUp, rkNearest}) {
+                const double expected = DefinedSeriesValue(series, kind, x);
+                const double actual = SeriesValue(series, kind, x);
+                if (actual != expected) {
+                    QFAIL(qPrintable(QString("%1 %2 x %3: ").arg(SeriesName(series).data())
+                                         .arg(kind).arg(x, 0, 'g', 17) +
+                                     Describe(actual, expected)));
+                }
+            }
+        }
     }
 }
 
