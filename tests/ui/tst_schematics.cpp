@@ -1,0 +1,196 @@
+// The four converter schematics: each is compiled in, drawn in black on a transparent background
+// at the size the window gives its picture, and the view shows it over the window's face colour
+// without painting a background of its own.
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "ui/schematicview.h"
+
+using ferolan::SchematicView;
+
+namespace {
+
+const QStringList kPictureNames{"STEPDOWN", "STEPUP", "INVERTER", "BUCKBOOST"};
+constexpr QSize kPictureSize(370, 290);
+const QColor kWindowFace(0xef, 0xef, 0xef);
+
+// Anti-aliased edges and text leave partly transparent pixels; from this alpha on a pixel
+// counts as drawn.
+constexpr int kSolidAlpha = 128;
+
+bool IsSolid(QRgb pixel) { return qAlpha(pixel) >= kSolidAlpha; }
+
+// Black at any coverage: the colour channels, taken back out of the premultiplied pixel, stay
+// within a rounding step of zero.
+bool IsBlackInk(QRgb premultiplied) {
+    const QRgb straight = qUnpremultiply(premultiplied);
+    return qRed(straight) <= 2 && qGreen(straight) <= 2 && qBlue(straight) <= 2;
+}
+
+int CountPixels(const QImage& image, bool (*counts)(QRgb)) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += counts(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+QImage OnWindowFace(const QImage& picture) {
+    QImage face(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(picture.devicePixelRatio());
+    face.fill(kWindowFace);
+    QPainter painter(&face);
+    painter.drawImage(QPoint(0, 0), picture);
+    return face;
+}
+
+int LargestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+}  // namespace
+
+class SchematicsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void every_picture_is_black_ink_on_a_transparent_ground_data();
+    void every_picture_is_black_ink_on_a_transparent_ground();
+    void every_picture_frames_the_ic_where_it_is_placed_data();
+    void every_picture_frames_the_ic_where_it_is_placed();
+    void the_four_pictures_differ_from_each_other();
+    void view_paints_the_loaded_picture_over_the_window_face_data();
+    void view_paints_the_loaded_picture_over_the_window_face();
+    void an_unknown_name_shows_nothing();
+};
+
+void SchematicsTest::every_picture_is_black_ink_on_a_transparent_ground_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    for (const QString& name : kPictureNames) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("%s at %gx", qPrintable(name), ratio) << name << ratio;
+        }
+    }
+}
+
+void SchematicsTest::every_picture_is_black_ink_on_a_transparent_ground() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    const QImage picture = SchematicView::Render(name, ratio);
+
+    QCOMPARE(picture.size(), kPictureSize * ratio);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
+                                QPoint(right, bottom)}) {
+        QCOMPARE(qAlpha(picture.pixel(corner)), 0);
+    }
+    QCOMPARE(CountPixels(picture, [](QRgb p) { return qAlpha(p) > 0 && !IsBlackInk(p); }), 0);
+    // A schematic of this density inks about a twentieth of its area: far more than a stray
+    // line, far less than a filled block.
+    const double inked = double(CountPixels(picture, IsSolid)) / (picture.width() * picture.height());
+    QVERIFY2(inked > 0.03 && inked < 0.15, qPrintable(QString("inked share %1").arg(inked)));
+}
+
+void SchematicsTest::every_picture_frames_the_ic_where_it_is_placed_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ic");  // the MC34063's rectangle, in pixels at 1x
+    // The IC is 155 x 165 with its top-left corner at 82, 34; Step-Up/Down moves it right to
+    // make room for the external transistor on the left.
+    QTest::newRow("STEPDOWN") << "STEPDOWN" << QRect(QPoint(82, 34), QPoint(237, 199));
+    QTest::newRow("STEPUP") << "STEPUP" << QRect(QPoint(82, 34), QPoint(237, 199));
+    QTest::newRow("INVERTER") << "INVERTER" << QRect(QPoint(82, 34), QPoint(237, 199));
+    QTest::newRow("BUCKBOOST") << "BUCKBOOST" << QRect(QPoint(116, 34), QPoint(271, 199));
+}
+
+void SchematicsTest::every_picture_frames_the_ic_where_it_is_placed() {
+    QFETCH(QString, name);
+    QFETCH(QRect, ic);
+    const QImage picture = SchematicView::Render(name);
+    for (int x = ic.left(); x <= ic.right(); ++x) {
+        QVERIFY2(IsSolid(picture.pixel(x, ic.top())) && IsSolid(picture.pixel(x, ic.bottom())),
+                 qPrintable(QString("gap in the top or bottom edge at x = %1").arg(x)));
+    }
+    for (int y = ic.top(); y <= ic.bottom(); ++y) {
+        QVERIFY2(IsSolid(picture.pixel(ic.left(), y)) && IsSolid(picture.pixel(ic.right(), y)),
+                 qPrintable(QString("gap in the left or right edge at y = %1").arg(y)));
+    }
+    // Just outside the frame, between the pins, nothing is drawn.
+    QCOMPARE(qAlpha(picture.pixel(ic.left() - 2, ic.top() + 80)), 0);
+    QCOMPARE(qAlpha(picture.pixel(ic.right() + 2, ic.top() + 95)), 0);
+}
+
+void SchematicsTest::the_four_pictures_differ_from_each_other() {
+    QList<QImage> pictures;
+    for (const QString& name : kPictureNames) pictures.append(SchematicView::Render(name));
+    const int area = kPictureSize.width() * kPictureSize.height();
+    for (qsizetype a = 0; a < pictures.size(); ++a) {
+        for (qsizetype b = a + 1; b < pictures.size(); ++b) {
+            int differing = 0;
+            for (int y = 0; y < kPictureSize.height(); ++y) {
+                for (int x = 0; x < kPictureSize.width(); ++x) {
+                    differing += IsSolid(pictures[a].pixel(x, y)) !=
+                                 IsSolid(pictures[b].pixel(x, y));
+                }
+            }
+            // Even the two closest circuits (Step-Down and Inverter share the left half)
+            // differ in more than one pixel in two hundred.
+            QVERIFY2(differing * 200 > area, qPrintable(kPictureNames[a] + " looks like " +
+                                                         kPictureNames[b]));
+        }
+    }
+}
+
+void SchematicsTest::view_paints_the_loaded_picture_over_the_window_face_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : kPictureNames) QTest::newRow(qPrintable(name)) << name;
+}
+
+void SchematicsTest::view_paints_the_loaded_picture_over_the_window_face() {
+    QFETCH(QString, name);
+    SchematicView view;
+    view.LoadPicture(name);
+    QCOMPARE(view.PictureName(), name);
+    QCOMPARE(view.sizeHint(), kPictureSize);
+
+    view.resize(view.sizeHint());
+    QImage painted(kPictureSize, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(kWindowFace);
+    view.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);  // no background
+
+    QCOMPARE(painted.pixelColor(0, 0), kWindowFace);
+    // Drawing straight onto the face and compositing the transparent rendering may round an
+    // anti-aliased edge pixel differently, by a step or two.
+    QVERIFY(LargestChannelDifference(painted, OnWindowFace(SchematicView::Render(name))) <= 3);
+}
+
+void SchematicsTest::an_unknown_name_shows_nothing() {
+    const QImage picture = SchematicView::Render("FLYBACK");
+    QCOMPARE(picture.size(), kPictureSize);
+    QCOMPARE(CountPixels(picture, [](QRgb p) { return qAlpha(p) > 0; }), 0);
+
+    SchematicView view;
+    view.LoadPicture("STEPUP");
+    view.LoadPicture("FLYBACK");
+    QCOMPARE(view.PictureName(), QString());
+    view.resize(view.sizeHint());
+    QImage painted(kPictureSize, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(kWindowFace);
+    view.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(CountPixels(painted, [](QRgb p) { return QColor(p) != kWindowFace; }), 0);
+}
+
+QTEST_MAIN(SchematicsTest)
+#include "tst_schematics.moc"
