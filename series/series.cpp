@@ -20,22 +20,25 @@ using Table = std::span<const std::int16_t>;
 constexpr int kFinestSeries = kSeriesCount - 1;  // E192
 constexpr int kLastTwoFigureSeries = 3;          // E24; E48 and finer carry three figures
 
-// Ties go to the even neighbour whatever rounding mode the caller has set; the values here
-// stay below 10^4, so floor and the difference are exact.
-long double RoundHalfEven(long double v) {
-    const long double below = std::floor(v);
-    const long double rest = v - below;
-    if (rest > 0.5L) return below + 1;
-    if (rest < 0.5L) return below;
-    return std::fmod(below, 2.0L) == 0 ? below : below + 1;
+// Ties go to the even neighbour whatever rounding mode the caller has set. The values here
+// are positive and below 10^4, so the integer part and the rest are exact. Real is double on
+// the quick path, whose integer conversion is one instruction, and long double on the defined
+// path.
+template <typename Real>
+Real RoundHalfEven(Real v) {
+    const auto below = static_cast<long long>(v);
+    const Real rest = v - below;
+    if (rest > Real(0.5) || (rest == Real(0.5) && below % 2 == 1)) return below + 1;
+    return below;
 }
 
 // t in [100, 1000) becomes the mantissa with two (E3 to E24) or three significant figures,
 // as an integer between 100 and 1000. The two-figure path rounds t to double first.
-int MantissaOf(int series, long double t) {
-    long double m;
+template <typename Real>
+int MantissaOf(int series, Real t) {
+    Real m;
     if (series <= kLastTwoFigureSeries) {
-        m = RoundHalfEven(static_cast<long double>(static_cast<double>(t)) / 10) * 10;
+        m = RoundHalfEven(static_cast<Real>(static_cast<double>(t)) / 10) * 10;
     } else {
         m = RoundHalfEven(t);
     }
@@ -49,16 +52,18 @@ struct Decomposition {
 };
 
 // As defined: lg = log10 x in long double, rounded to double; d = floor(lg); t = 10^(lg − d + 2)
-// in long double. A positive finite double has lg in [-324, 309), so d fits an int.
+// in long double. The power is glibc's exp10l, within 2 ulps of the exact power and ten times
+// faster than powl (the tests hold the result against powl). A positive finite double has lg
+// in [-324, 309), so d fits an int.
 Decomposition DecomposeAsDefined(int series, double x) {
     const double lg = static_cast<double>(std::log10(static_cast<long double>(x)));
     const int decade = static_cast<int>(std::floor(lg));
-    const long double t = std::pow(10.0L, static_cast<long double>(lg) - decade + 2);
+    const long double t = ::exp10l(static_cast<long double>(lg) - decade + 2);
     return {decade, MantissaOf(series, t)};
 }
 
-// The long double logarithm and power take some 0.8 µs together, too slow for eight roundings
-// per pass. Their double counterparts take a tenth of that and put t within 1e-9 of the
+// The long double logarithm and power take some 0.15 µs together, slow for eight roundings
+// per pass. Their double counterparts take a sixth of that and put t within 1e-9 of the
 // defined value, with the same decade unless lg lies next to a whole number. The mantissa
 // depends on t only through the side of a rounding boundary it lies on (k + 0.5 for three
 // figures, 10k + 5 for two), so the quick values decide unless lg lies within the margin of a

@@ -259,15 +259,20 @@ void SeriesValueTest::results_are_the_entry_times_the_nearest_power_of_ten() {
 }
 
 // Random values over the whole double range; decimal values with two and three figures and
-// their halves, which put t on or next to a rounding boundary; powers of ten and their
-// neighbours, where the decade itself is at stake.
+// their halves, which put t on or next to a rounding boundary, and the doubles right around
+// those halves; powers of ten and their neighbours, where the decade itself is at stake.
 void SeriesValueTest::quick_power_gives_the_defined_result_everywhere() {
     std::mt19937_64 random(60063);
     std::uniform_real_distribution<double> lg(-300.0, 300.0);
     std::vector<double> values;
-    for (int i = 0; i < 100000; ++i) values.push_back(std::pow(10.0, lg(random)));
+    for (int i = 0; i < 30000; ++i) values.push_back(std::pow(10.0, lg(random)));
     for (int decade : {-12, -3, 0, 1, 5}) {
         for (int m = 1000; m < 10000; m += 5) values.push_back(Decimal(m, decade - 3));
+    }
+    for (int twiceT = 201; twiceT < 2000; twiceT += 2) {  // t on k + 0.5 and 40 doubles around
+        double x = Decimal(twiceT, -3);
+        for (int i = 0; i < 20; ++i) x = std::nextafter(x, 0.0);
+        for (int i = 0; i < 40; ++i, x = std::nextafter(x, kInf)) values.push_back(x);
     }
     for (int decade = -307; decade <= 308; ++decade) {
         const double power = Decimal(1, decade);
