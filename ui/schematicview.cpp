@@ -36,7 +36,9 @@ void SchematicView::LoadPicture(const QString& name) {
     update();
 }
 
-QSize SchematicView::sizeHint() const { return kPictureSize.toSize(); }
+QSize SchematicView::sizeHint() const {
+    return kPictureSize.toSize();
+}
 
 QImage SchematicView::Render(const QString& name, qreal devicePixelRatio) {
     QImage image((kPictureSize * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);

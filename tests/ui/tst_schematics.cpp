@@ -20,7 +20,9 @@ const QColor kWindowFace(0xef, 0xef, 0xef);
 // counts as drawn.
 constexpr int kSolidAlpha = 128;
 
-bool IsSolid(QRgb pixel) { return qAlpha(pixel) >= kSolidAlpha; }
+bool IsSolid(QRgb pixel) {
+    return qAlpha(pixel) >= kSolidAlpha;
+}
 
 // Black at any coverage: the colour channels, taken back out of the premultiplied pixel, stay
 // within a rounding step of zero.
@@ -93,14 +95,15 @@ void SchematicsTest::every_picture_is_black_ink_on_a_transparent_ground() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
     const int right = picture.width() - 1;
     const int bottom = picture.height() - 1;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom),
-                                QPoint(right, bottom)}) {
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
         QCOMPARE(qAlpha(picture.pixel(corner)), 0);
     }
     QCOMPARE(CountPixels(picture, [](QRgb p) { return qAlpha(p) > 0 && !IsBlackInk(p); }), 0);
     // A schematic of this density inks about a twentieth of its area: far more than a stray
     // line, far less than a filled block.
-    const double inked = double(CountPixels(picture, IsSolid)) / (picture.width() * picture.height());
+    const double inked =
+        double(CountPixels(picture, IsSolid)) / (picture.width() * picture.height());
     QVERIFY2(inked > 0.03 && inked < 0.15, qPrintable(QString("inked share %1").arg(inked)));
 }
 
@@ -141,14 +144,14 @@ void SchematicsTest::the_four_pictures_differ_from_each_other() {
             int differing = 0;
             for (int y = 0; y < kPictureSize.height(); ++y) {
                 for (int x = 0; x < kPictureSize.width(); ++x) {
-                    differing += IsSolid(pictures[a].pixel(x, y)) !=
-                                 IsSolid(pictures[b].pixel(x, y));
+                    differing +=
+                        IsSolid(pictures[a].pixel(x, y)) != IsSolid(pictures[b].pixel(x, y));
                 }
             }
             // Even the two closest circuits (Step-Down and Inverter share the left half)
             // differ in more than one pixel in two hundred.
-            QVERIFY2(differing * 200 > area, qPrintable(kPictureNames[a] + " looks like " +
-                                                         kPictureNames[b]));
+            QVERIFY2(differing * 200 > area,
+                     qPrintable(kPictureNames[a] + " looks like " + kPictureNames[b]));
         }
     }
 }
