@@ -11,10 +11,14 @@ constexpr int kSeriesCount = 7;
 enum TRoundKind {
     rkUp = 0,       // the smallest series value not below the value
     rkNearest = 1,  // the nearest series value; the boundary is the finer series' value between
+                    // two neighbours, and a value on it goes down. E192, with no finer series,
+                    // splits at the midpoint of two neighbours, again going down on it.
 };
 
 // The preferred value for x in the given series, in the unit of x; 0 when x is not above zero,
-// is not a number, or the rounding meets any floating-point fault. Never fails.
+// is not a number, or the rounding meets any floating-point fault (infinite x, a result beyond
+// the double range). The mantissa is rounded to two (E3 to E24) or three figures before the
+// series is consulted. Never fails and leaves no floating-point exception flag raised.
 double SeriesValue(int series, TRoundKind kind, double x);
 
 }  // namespace ferolan

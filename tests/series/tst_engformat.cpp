@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,7 @@ private slots:
     void values_show_with_prefix_and_unit();
     void no_unit_leaves_the_blank_or_the_prefix_last();
     void values_that_are_not_finite_keep_the_shape_of_a_value();
+    void no_floating_point_fault_leaves_the_formatter();
 };
 
 void EngFormatTest::values_show_with_prefix_and_unit_data() {
@@ -116,6 +118,21 @@ void EngFormatTest::values_that_are_not_finite_keep_the_shape_of_a_value() {
     QCOMPARE(EngFormatUnit(3, 0, kInf, "A"), std::string("INF A"));
     QCOMPARE(EngFormatUnit(3, 0, -kInf, "A"), std::string("-INF A"));
     QCOMPARE(EngFormat(3, 0, std::numeric_limits<double>::quiet_NaN()), std::string("NAN "));
+}
+
+// The calculation pass treats invalid operations, division by zero and overflow as faults;
+// formatting any double must not leave one behind.
+void EngFormatTest::no_floating_point_fault_leaves_the_formatter() {
+    const double inputs[] = {kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), -0.0,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(), 1e-6, -1234.0};
+    for (const double x : inputs) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EngFormatUnit(5, 2, x, "F");
+        FormatFixed(x, 3, 2);
+        QVERIFY2(!std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW),
+                 qPrintable(QString::number(x)));
+    }
 }
 
 QTEST_APPLESS_MAIN(EngFormatTest)
