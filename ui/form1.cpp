@@ -162,8 +162,6 @@ void TForm1::createModeButtons() {
     RadioButton3 = group->findChild<ModeButton*>(QStringLiteral("RadioButton3"));
     RadioButton4 = group->findChild<ModeButton*>(QStringLiteral("RadioButton4"));
     RadioButton1->setChecked(true);
-    for (ModeButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        button->KeepTabStop();
 }
 
 void TForm1::createLabels() {
@@ -173,7 +171,7 @@ void TForm1::createLabels() {
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(Geometry(row.box));
         switch (row.look) {
-            case Plain: break;
+            case Normal: break;
             case Bold: label->setFont(ScaledFont(font(), 11, true)); break;
             case Comma: label->setFont(ScaledFont(font(), 19, true)); break;
             case Title:
@@ -329,8 +327,6 @@ void TForm1::setTabOrder() {
 void TForm1::connectHandlers() {
     for (ModeButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
         connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-            for (ModeButton* each : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-                each->KeepTabStop();
             if (checked) ModeClick(*button);
         });
     }

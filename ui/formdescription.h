@@ -19,7 +19,7 @@ struct GroupRow {
 };
 
 enum class LabelLook {
-    Plain,       // the window's font, sized to its text
+    Normal,      // the window's font, sized to its text
     Bold,        // row labels of the result group
     Comma,       // the large comma between volts and tenths
     Title,       // the mode title, centred

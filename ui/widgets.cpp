@@ -20,7 +20,10 @@ ModeButton::ModeButton(const QString& caption, int tag, QWidget* parent)
     : QRadioButton(caption, parent), tag_(tag) {}
 
 void ModeButton::focusInEvent(QFocusEvent* event) {
+    // QRadioButton takes the Tab stop from its exclusive siblings whenever it gains the focus.
     QRadioButton::focusInEvent(event);
+    for (ModeButton* sibling : parentWidget()->findChildren<ModeButton*>(Qt::FindDirectChildrenOnly))
+        sibling->setFocusPolicy(Qt::StrongFocus);
     const bool byTab =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab && !isChecked()) setChecked(true);

@@ -24,8 +24,6 @@ class ModeButton : public QRadioButton {
 public:
     ModeButton(const QString& caption, int tag, QWidget* parent);
     int Tag() const { return tag_; }
-    // Exclusive buttons drop each other from the Tab chain whenever one is checked.
-    void KeepTabStop() { setFocusPolicy(Qt::StrongFocus); }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

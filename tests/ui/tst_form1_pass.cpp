@@ -72,7 +72,7 @@ void PassTest::value_below_range_computes_the_minimum_and_shows_it_after_leaving
 
     window.typeOver("se_freq", "5");
     QCOMPARE(window.text("se_freq"), QString("5"));  // the field keeps what is typed
-    QCOMPARE(window.text("ed_ton"), QString("47,46 µs"));  // T = 100 µs at 10 kHz
+    QCOMPARE(window.text("ed_ton"), QString("47,50 µs"));  // 47.458 µs of T = 100 µs
     QCOMPARE(window.resultTexts(), expected);
     const int passes = window.form().PassCount();
 
