@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "controls/popupmenu.h"
 #include "controls/savespin.h"
@@ -131,9 +132,6 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-QString TForm1::LockedGlyph() { return QStringLiteral("\u26AD"); }    // two linked rings
-QString TForm1::UnlockedGlyph() { return QStringLiteral("\u26AE"); }  // the rings parted
-
 QWidget* TForm1::parentNamed(const char* name) {
     if (name == nullptr) return this;
     return findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
@@ -156,6 +154,9 @@ void TForm1::createModeButtons() {
         auto* button = new ModeButton(Text(row.caption), row.tag, group);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(Geometry(row.box));
+        // The substitute font and the style's larger indicator need a little more room than
+        // the described width; there is space up to the next button.
+        button->resize(std::max(row.box.width, button->sizeHint().width()), row.box.height);
     }
     RadioButton1 = group->findChild<ModeButton*>(QStringLiteral("RadioButton1"));
     RadioButton2 = group->findChild<ModeButton*>(QStringLiteral("RadioButton2"));
@@ -196,13 +197,6 @@ void TForm1::createLockLabel() {
     lb_lock = new LockLabel(parentNamed("gbInput"));
     lb_lock->setObjectName(QStringLiteral("lb_lock"));
     lb_lock->setGeometry(194, 18, 19, 24);
-    QFont glyphFont(QStringLiteral("DejaVu Sans"));
-    glyphFont.setPixelSize(19);
-    lb_lock->setFont(glyphFont);
-    lb_lock->setAlignment(Qt::AlignCenter);
-    lb_lock->setCursor(Qt::PointingHandCursor);
-    lb_lock->setToolTip(QStringLiteral("Minimale und maximale Eingangsspannung koppeln"));
-    lb_lock->setAccessibleName(QStringLiteral("Kopplung der Eingangsspannungen"));
 }
 
 void TForm1::createSpinEdits() {
@@ -348,7 +342,7 @@ void TForm1::connectHandlers() {
 void TForm1::FormCreate() {
     Image1->LoadPicture(QStringLiteral("STEPDOWN"));
     FMode = cmStepDown;
-    lb_lock->setText(LockedGlyph());
+    lb_lock->SetLinked(true);
     FLocked = true;
     for (Field field : {Field::ed_rb, Field::ed_e_rb, Field::ed_rbe, Field::ed_e_rbe})
         fields_[static_cast<int>(field)]->clear();
@@ -450,11 +444,8 @@ void TForm1::se_uiChange(const SpinEditBase& sender) {
 
 void TForm1::lb_lockClick() {
     FLocked = !FLocked;
-    if (!FLocked) {
-        lb_lock->setText(UnlockedGlyph());
-        return;
-    }
-    lb_lock->setText(LockedGlyph());
+    lb_lock->SetLinked(FLocked);
+    if (!FLocked) return;
     const QString maxVolts = se_ui_max->text();
     const QString maxTenths = se_uin_max->text();
     {

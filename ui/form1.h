@@ -41,9 +41,6 @@ public:
     int StepTarget() const { return FStepTarget; }
     int PassCount() const { return FPassCount; }
 
-    static QString LockedGlyph();
-    static QString UnlockedGlyph();
-
     // Handlers, named after the event or the control they serve.
     void FormCreate();
     void ModeClick(const ModeButton& sender);

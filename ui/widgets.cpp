@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
@@ -27,6 +29,46 @@ void ModeButton::focusInEvent(QFocusEvent* event) {
     const bool byTab =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (byTab && !isChecked()) setChecked(true);
+}
+
+LockLabel::LockLabel(QWidget* parent) : QLabel(parent) {
+    setCursor(Qt::PointingHandCursor);
+    SetLinked(false);
+}
+
+void LockLabel::SetLinked(bool linked) {
+    linked_ = linked;
+    setAccessibleName(linked ? QStringLiteral("Eingangsspannungen gekoppelt")
+                             : QStringLiteral("Eingangsspannungen getrennt"));
+    setToolTip(linked ? QStringLiteral("Minimale und maximale Eingangsspannung sind gekoppelt")
+                      : QStringLiteral("Minimale und maximale Eingangsspannung sind getrennt"));
+    update();
+}
+
+void LockLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText);
+    const qreal centre = width() / 2.0;
+    const qreal bodyTop = height() / 2.0 + 1;
+    const QRectF body(centre - 6, bodyTop, 12, 8);
+
+    // The shackle: both legs in the body while linked; lifted with one leg free while not.
+    const qreal lift = linked_ ? 0 : 3;
+    QPainterPath shackle;
+    shackle.moveTo(centre - 3.5, bodyTop);
+    shackle.lineTo(centre - 3.5, bodyTop - 5 - lift);
+    shackle.arcTo(QRectF(centre - 3.5, bodyTop - 8.5 - lift, 7, 7), 180, -180);
+    shackle.lineTo(centre + 3.5, linked_ ? bodyTop : bodyTop - 4 - lift);
+    painter.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::FlatCap));
+    painter.drawPath(shackle);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawRoundedRect(body, 1.5, 1.5);
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawEllipse(QPointF(centre, bodyTop + 3.5), 1.3, 1.3);
 }
 
 void LockLabel::mousePressEvent(QMouseEvent* event) {

@@ -32,20 +32,26 @@ private:
     int tag_;
 };
 
-// The lock between minimum and maximum input voltage: a glyph that can be clicked.
+// The lock between minimum and maximum input voltage: a label showing a padlock, closed while
+// the two are linked and open while they are not, that reports a click. It draws the padlock
+// itself rather than a symbol-font glyph, so both states read clearly at any scale.
 class LockLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit LockLabel(QWidget* parent = nullptr);
+    bool Linked() const { return linked_; }
+    void SetLinked(bool linked);
 
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool linked_ = false;
     bool pressed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "engine/messages.h"
+#include "ui/widgets.h"
 #include "uitestfixture.h"
 
 using ferolan::TForm1;
@@ -44,6 +45,7 @@ private slots:
     void locking_copies_the_minimum_and_runs_one_pass();
     void locking_an_equal_pair_runs_no_pass();
     void unlocking_changes_only_the_glyph();
+    void linked_and_unlinked_padlocks_look_different();
     void step_menu_sets_the_step_of_its_spin_edit();
     void step_menu_opens_only_on_enabled_clamped_spin_edits();
 };
@@ -122,7 +124,7 @@ void LinkageTest::locking_copies_the_minimum_and_runs_one_pass() {
     const int passes = window.form().PassCount();
 
     ClickLock(window);
-    QCOMPARE(window.find<QLabel>("lb_lock")->text(), TForm1::LockedGlyph());
+    QVERIFY(window.find<ferolan::LockLabel>("lb_lock")->Linked());
     QCOMPARE(PairTexts(window), (QStringList{"10", "3", "10", "3"}));
     QCOMPARE(window.form().PassCount(), passes + 1);
 }
@@ -144,14 +146,28 @@ void LinkageTest::unlocking_changes_only_the_glyph() {
     const int passes = window.form().PassCount();
     ClickLock(window);
     QVERIFY(!window.form().Locked());
-    QCOMPARE(window.find<QLabel>("lb_lock")->text(), TForm1::UnlockedGlyph());
-    QVERIFY(TForm1::UnlockedGlyph() != TForm1::LockedGlyph());
+    auto* lock = window.find<ferolan::LockLabel>("lb_lock");
+    QVERIFY(!lock->Linked());
+    QCOMPARE(lock->accessibleName(), QString("Eingangsspannungen getrennt"));
     QCOMPARE(window.form().PassCount(), passes);
     QCOMPARE(window.resultTexts(), results);
     QCOMPARE(window.messages(), messages);
 
     window.typeOver("se_ui_max", "20");  // unlinked: the minimum stays
     QCOMPARE(window.text("se_ui_min"), QString("12"));
+}
+
+void LinkageTest::linked_and_unlinked_padlocks_look_different() {
+    WindowFixture window;
+    auto* lock = window.find<ferolan::LockLabel>("lb_lock");
+    const QImage linked = lock->grab().toImage();
+    ClickLock(window);
+    const QImage unlinked = lock->grab().toImage();
+    QCOMPARE(linked.size(), QSize(19, 24));
+    int differing = 0;
+    for (int y = 0; y < linked.height(); ++y)
+        for (int x = 0; x < linked.width(); ++x) differing += linked.pixel(x, y) != unlinked.pixel(x, y);
+    QVERIFY2(differing > 10, qPrintable(QString::number(differing)));
 }
 
 void LinkageTest::step_menu_sets_the_step_of_its_spin_edit() {

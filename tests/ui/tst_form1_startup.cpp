@@ -3,6 +3,7 @@
 
 #include "uitestfixture.h"
 #include "ui/schematicview.h"
+#include "ui/widgets.h"
 
 using ferolan::TForm1;
 using ferolan::testing::WindowFixture;
@@ -77,7 +78,7 @@ void StartupTest::controls_start_with_their_described_values() {
     QVERIFY(!window.find<QWidget>("gbTrans")->isEnabled());
     QCOMPARE(window.form().Mode(), 0);
     QVERIFY(window.form().Locked());
-    QCOMPARE(window.find<QLabel>("lb_lock")->text(), TForm1::LockedGlyph());
+    QVERIFY(window.find<ferolan::LockLabel>("lb_lock")->Linked());
     QCOMPARE(window.form().StepTarget(), 0);
     QCOMPARE(QApplication::focusWidget(), window.find<QWidget>("se_ui_min"));
     QCOMPARE(window.spin("se_current")->Increment(), 10);
