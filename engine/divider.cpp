@@ -11,9 +11,13 @@ constexpr long double kReferenceVoltage = 1.25L;  // V, MC34063 comparator refer
 constexpr long double kMicro = 1e6L;              // µA per A
 constexpr int kPercent = 100;
 
-Extended R1(int divcur) { return kReferenceVoltage / (Extended(divcur) / kMicro); }
+Extended R1(int divcur) {
+    return kReferenceVoltage / (Extended(divcur) / kMicro);
+}
 
-Extended R2(Extended e_r1, Extended rratio) { return e_r1 * rratio; }
+Extended R2(Extended e_r1, Extended rratio) {
+    return e_r1 * rratio;
+}
 
 Extended RatioError(Extended rratio, Extended e_r1, Extended e_r2) {
     return (rratio - e_r2 / e_r1) * kPercent / rratio;

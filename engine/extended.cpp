@@ -12,14 +12,14 @@ constexpr long double kDoubleOverflow = 0x1.fffffffffffff8p+1023L;
 
 std::string_view CauseText(FaultCause cause) {
     switch (cause) {
-    case FaultCause::divisionByZero:
-        return causes::kDivisionByZero;
-    case FaultCause::noNumber:
-        return causes::kNoNumber;
-    case FaultCause::overflow:
-        return causes::kOverflow;
-    case FaultCause::none:
-        break;
+        case FaultCause::divisionByZero:
+            return causes::kDivisionByZero;
+        case FaultCause::noNumber:
+            return causes::kNoNumber;
+        case FaultCause::overflow:
+            return causes::kOverflow;
+        case FaultCause::none:
+            break;
     }
     return {};
 }

@@ -21,7 +21,7 @@ enum class FaultCause : unsigned char { none, divisionByZero, noNumber, overflow
 std::string_view CauseText(FaultCause cause);
 
 class Extended {
-public:
+  public:
     // Implicit, so that doubles, integers and constants enter an equation as extended values.
     // A value that is not a number, or infinite, is already a fault.
     Extended(long double value) : value_(value), cause_(Classify(value)) {}
@@ -54,7 +54,7 @@ public:
     }
     friend Extended Abs(Extended a) { return a.faulted() ? a : Extended(std::fabs(a.value_)); }
 
-private:
+  private:
     Extended(long double value, FaultCause cause) : value_(value), cause_(cause) {}
 
     static FaultCause Classify(long double value) {

@@ -13,7 +13,9 @@ constexpr int kHertzPerKilohertz = 1000;
 
 }  // namespace
 
-int Sign(int volts) { return (volts > 0) - (volts < 0); }
+int Sign(int volts) {
+    return (volts > 0) - (volts < 0);
+}
 
 // Two integers can neither overflow nor lose their numeric value here, so this cannot fault.
 double InputVoltage(int volts, int tenths) {

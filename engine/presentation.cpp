@@ -30,8 +30,12 @@ constexpr long double kDigitsThreshold = 1.0L;
 constexpr int kDigitsFromThreshold = 2;
 constexpr int kDigitsBelowThreshold = 0;
 
-constexpr Digits Fixed(int digits) { return {digits, nullptr}; }
-constexpr Digits TwoFromOne(Quantity judge) { return {kDigitsBelowThreshold, judge}; }
+constexpr Digits Fixed(int digits) {
+    return {digits, nullptr};
+}
+constexpr Digits TwoFromOne(Quantity judge) {
+    return {kDigitsBelowThreshold, judge};
+}
 
 // The rounded Rsc takes its digits from the computed Rsc, not from its own value. Lmin shows 3
 // figures as computed but 5 rounded. The computed R1 is never shown, and ed_rratio shows the
@@ -70,8 +74,8 @@ constexpr std::array<PresentationRow, kFieldCount> kRows = {{
     {Field::ed_coil, &R::coil, std::nullopt, engFormatUnit, 3, Fixed(0), kHenry, presentation},
     {Field::ed_cpeak, &R::cpeak, std::nullopt, engFormatUnit, 3, TwoFromOne(&R::cpeak), kAmpere,
      presentation},
-    {Field::ed_ipeak2, &R::ipeak2, std::nullopt, engFormatUnit, 3, TwoFromOne(&R::ipeak2),
-     kAmpere, presentation},
+    {Field::ed_ipeak2, &R::ipeak2, std::nullopt, engFormatUnit, 3, TwoFromOne(&R::ipeak2), kAmpere,
+     presentation},
     {Field::ed_rsc, &R::rsc, std::nullopt, engFormatUnit, 3, TwoFromOne(&R::rsc), kOhm,
      presentation},
     {Field::ed_cout, &R::cout, std::nullopt, engFormatUnit, 5, Fixed(2), kFarad, presentation},
@@ -87,7 +91,9 @@ static_assert(InFieldOrder(), "the presentation rows follow the Field enumeratio
 
 }  // namespace
 
-std::span<const PresentationRow> PresentationRows() { return kRows; }
+std::span<const PresentationRow> PresentationRows() {
+    return kRows;
+}
 
 const PresentationRow* RowShowing(Quantity quantity) {
     for (const PresentationRow& row : kRows) {
@@ -106,12 +112,12 @@ std::string RowText(const PresentationRow& row, const TDesignResult& result) {
     const double value = result.*row.shown;
     const int digits = DigitsOf(row, result);
     switch (row.maker) {
-    case engFormat:
-        return EngFormat(row.precision, digits, value);
-    case engFormatUnit:
-        return EngFormatUnit(row.precision, digits, value, row.unit);
-    case formatFixed:
-        break;
+        case engFormat:
+            return EngFormat(row.precision, digits, value);
+        case engFormatUnit:
+            return EngFormatUnit(row.precision, digits, value, row.unit);
+        case formatFixed:
+            break;
     }
     std::string text = FormatFixed(value, row.precision, digits);
     text += row.unit;
@@ -128,8 +134,7 @@ Fault WriteRows(WrittenBy step, TDesignResult& result, DesignPanel& panel) {
         if (step == presentation && row.rounding) {
             const Rounding& rounding = *row.rounding;
             const int series = panel.ItemIndex(rounding.box);
-            const double rounded =
-                SeriesValue(series, rounding.kind, result.*rounding.computed);
+            const double rounded = SeriesValue(series, rounding.kind, result.*rounding.computed);
             if (Fault f = Store(rounding.step, rounded, result.*row.shown)) return f;
         }
         WriteRow(row, result, panel);

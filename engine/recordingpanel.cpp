@@ -13,19 +13,19 @@ struct Control {
 
 // The window's spin edits, indexed by Input.
 constexpr std::array<Control, kInputCount> kControls = {{
-    {{3, 40, false}, 12},        // se_ui_min, V
-    {{0, 9, false}, 0},          // se_uin_min, tenths
-    {{3, 40, false}, 12},        // se_ui_max, V
-    {{0, 9, false}, 0},          // se_uin_max, tenths
-    {{10, 2000, true}, 600},     // se_uf, mV
-    {{100, 2000, true}, 800},    // se_usat, mV
-    {{0, 100, false}, 5},        // se_ua, V (-100..0 in Inverter)
-    {{0, 9, false}, 0},          // se_uan, tenths
-    {{10, 100, true}, 50},       // se_freq, kHz
-    {{10, 1500, true}, 50},      // se_current, mA
-    {{10, 2000, true}, 10},      // se_ripple, mV
-    {{5, 1000, true}, 20},       // se_thfe
-    {{100, 1000, true}, 100},    // se_divcur, µA
+    {{3, 40, false}, 12},      // se_ui_min, V
+    {{0, 9, false}, 0},        // se_uin_min, tenths
+    {{3, 40, false}, 12},      // se_ui_max, V
+    {{0, 9, false}, 0},        // se_uin_max, tenths
+    {{10, 2000, true}, 600},   // se_uf, mV
+    {{100, 2000, true}, 800},  // se_usat, mV
+    {{0, 100, false}, 5},      // se_ua, V (-100..0 in Inverter)
+    {{0, 9, false}, 0},        // se_uan, tenths
+    {{10, 100, true}, 50},     // se_freq, kHz
+    {{10, 1500, true}, 50},    // se_current, mA
+    {{10, 2000, true}, 10},    // se_ripple, mV
+    {{5, 1000, true}, 20},     // se_thfe
+    {{100, 1000, true}, 100},  // se_divcur, µA
 }};
 
 constexpr InputRange kInverterOutputRange = {-100, 0, false};
@@ -51,7 +51,9 @@ int RecordingPanel::Read(Input input) {
     return range.clamped ? std::clamp(value, range.min, range.max) : value;
 }
 
-int RecordingPanel::ItemIndex(SeriesBox box) { return series[static_cast<int>(box)]; }
+int RecordingPanel::ItemIndex(SeriesBox box) {
+    return series[static_cast<int>(box)];
+}
 
 void RecordingPanel::SetText(Field field, std::string_view utf8) {
     texts[static_cast<int>(field)] = utf8;
@@ -62,6 +64,8 @@ void RecordingPanel::SetColour(Field field, FontColour colour) {
     if (field == Field::ed_cpeak) cpeakColour = colour;
 }
 
-void RecordingPanel::AddMessage(std::string_view utf8) { messages.emplace_back(utf8); }
+void RecordingPanel::AddMessage(std::string_view utf8) {
+    messages.emplace_back(utf8);
+}
 
 }  // namespace ferolan

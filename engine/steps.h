@@ -53,8 +53,7 @@ inline constexpr std::string_view kR1 = "R1 = 1,25 / (divcur / 10^6)";
 inline constexpr std::string_view kER1 = "e_r1 = SeriesValue(div_series, rkNearest, R1)";
 inline constexpr std::string_view kR2 = "R2 = e_r1 × R2/R1";
 inline constexpr std::string_view kER2 = "e_r2 = SeriesValue(div_series, rkNearest, R2)";
-inline constexpr std::string_view kError =
-    "Fehler = (R2/R1 - e_r2 / e_r1) × 100 / R2/R1";
+inline constexpr std::string_view kError = "Fehler = (R2/R1 - e_r2 / e_r1) × 100 / R2/R1";
 
 // The presentation's own roundings.
 inline constexpr std::string_view kECap = "e_cap = SeriesValue(cap_series, rkNearest, Ct)";

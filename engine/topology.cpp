@@ -9,13 +9,13 @@ namespace ferolan {
 
 namespace {
 
-constexpr int kPeakPerOutputCurrent = 2;    // the switch peak current is twice Iout (Step-Down)
-constexpr int kMilli = 1000;                // mA per A, mV per V
-constexpr int kCtPerTon = 4;                // Ct = 4 × ton / 100000: 4·10⁻⁵ F per second of ton
+constexpr int kPeakPerOutputCurrent = 2;  // the switch peak current is twice Iout (Step-Down)
+constexpr int kMilli = 1000;              // mA per A, mV per V
+constexpr int kCtPerTon = 4;              // Ct = 4 × ton / 100000: 4·10⁻⁵ F per second of ton
 constexpr int kCtPerTonScale = 100000;
 constexpr long double kSenseThreshold = 0.33L;  // V across Rsc at the peak current
 constexpr int kStepDownCoutDivisor = 8;
-constexpr int kRbePerHfe = 10;                  // Ω·A: Rbe = 10 × hfe / Ipeak
+constexpr int kRbePerHfe = 10;                     // Ω·A: Rbe = 10 × hfe / Ipeak
 constexpr long double kBaseEmitterVoltage = 0.8L;  // V of the external transistor
 
 // --- The topology table ------------------------------------------------------------------
@@ -24,13 +24,13 @@ constexpr long double kBaseEmitterVoltage = 0.8L;  // V of the external transist
 // Step-Up/Down has two switches in the current path, hence 2 × Usat.
 Extended OnVoltage(TConverterMode topology, Extended uin, const TDesignInput& in) {
     switch (topology) {
-    case cmStepDown:
-        return uin - in.usat - in.ua;
-    case cmStepUp:
-    case cmInverter:
-        return uin - in.usat;
-    case cmStepUpDown:
-        break;
+        case cmStepDown:
+            return uin - in.usat - in.ua;
+        case cmStepUp:
+        case cmInverter:
+            return uin - in.usat;
+        case cmStepUpDown:
+            break;
     }
     return uin - 2 * Extended(in.usat);
 }
@@ -48,14 +48,14 @@ Extended Dmax(TConverterMode topology, const TDesignInput& in) {
 Extended N(TConverterMode topology, const TDesignInput& in) {
     const Extended uout = in.ua;
     switch (topology) {
-    case cmStepDown:
-        return uout + in.uf;
-    case cmStepUp:
-        return uout + in.uf - in.ui_min;
-    case cmInverter:
-        return Abs(uout) + in.uf;
-    case cmStepUpDown:
-        break;
+        case cmStepDown:
+            return uout + in.uf;
+        case cmStepUp:
+            return uout + in.uf - in.ui_min;
+        case cmInverter:
+            return Abs(uout) + in.uf;
+        case cmStepUpDown:
+            break;
     }
     return uout + 2 * Extended(in.uf);
 }
@@ -66,27 +66,35 @@ struct VoltageSteps {
 
 VoltageSteps StepsOf(TConverterMode topology) {
     switch (topology) {
-    case cmStepDown:
-        return {steps::kDminStepDown, steps::kDmaxStepDown, steps::kNStepDown};
-    case cmStepUp:
-        return {steps::kDminStepUp, steps::kDmaxStepUp, steps::kNStepUp};
-    case cmInverter:
-        return {steps::kDminInverter, steps::kDmaxInverter, steps::kNInverter};
-    case cmStepUpDown:
-        break;
+        case cmStepDown:
+            return {steps::kDminStepDown, steps::kDmaxStepDown, steps::kNStepDown};
+        case cmStepUp:
+            return {steps::kDminStepUp, steps::kDmaxStepUp, steps::kNStepUp};
+        case cmInverter:
+            return {steps::kDminInverter, steps::kDmaxInverter, steps::kNInverter};
+        case cmStepUpDown:
+            break;
     }
     return {steps::kDminStepUpDown, steps::kDmaxStepUpDown, steps::kNStepUpDown};
 }
 
 // --- Steps 2 to 10 -----------------------------------------------------------------------
 
-Extended Tratio(Extended n, Extended dmin) { return n / dmin; }
+Extended Tratio(Extended n, Extended dmin) {
+    return n / dmin;
+}
 
-Extended Toff(Extended period, Extended tratio) { return period / (tratio + 1); }
+Extended Toff(Extended period, Extended tratio) {
+    return period / (tratio + 1);
+}
 
-Extended Ton(Extended period, Extended toff) { return period - toff; }
+Extended Ton(Extended period, Extended toff) {
+    return period - toff;
+}
 
-Extended Ct(Extended ton) { return kCtPerTon * ton / kCtPerTonScale; }
+Extended Ct(Extended ton) {
+    return kCtPerTon * ton / kCtPerTonScale;
+}
 
 // 2 × Iout is doubled in integers; outside Step-Down the peak grows with ton/toff + 1.
 Extended Ipeak(TConverterMode topology, int iout, Extended tratio) {
@@ -99,13 +107,19 @@ std::string_view IpeakStep(TConverterMode topology) {
     return topology == cmStepDown ? steps::kIpeakStepDown : steps::kIpeak;
 }
 
-Extended Lmin(Extended dmin, Extended ton, Extended ipeak) { return dmin * ton / ipeak; }
+Extended Lmin(Extended dmin, Extended ton, Extended ipeak) {
+    return dmin * ton / ipeak;
+}
 
 // I'peak: the peak the inductor current reaches at the maximum input voltage with the same ton
 // and the computed Lmin; it equals Ipeak × Dmax / Dmin.
-Extended IpeakAtUinmax(Extended dmax, Extended ton, Extended lmin) { return dmax * ton / lmin; }
+Extended IpeakAtUinmax(Extended dmax, Extended ton, Extended lmin) {
+    return dmax * ton / lmin;
+}
 
-Extended Rsc(Extended ipeak2) { return kSenseThreshold / ipeak2; }
+Extended Rsc(Extended ipeak2) {
+    return kSenseThreshold / ipeak2;
+}
 
 // Outside Step-Down, Iout / Urip (mA per mV) is in amperes per volt.
 Extended Cout(TConverterMode topology, const TDesignInput& in, const TDesignResult& r) {
@@ -121,12 +135,18 @@ std::string_view CoutStep(TConverterMode topology) {
 
 // --- Steps 11 to 16, the transistor drive ------------------------------------------------
 
-Extended Ib(Extended ipeak, int hfe) { return ipeak / hfe; }
+Extended Ib(Extended ipeak, int hfe) {
+    return ipeak / hfe;
+}
 
-Extended Rbe(int hfe, Extended ipeak) { return IntegerProduct(kRbePerHfe, hfe) / ipeak; }
+Extended Rbe(int hfe, Extended ipeak) {
+    return IntegerProduct(kRbePerHfe, hfe) / ipeak;
+}
 
 // The current through the rounded base-emitter resistor.
-Extended Ibe(Extended e_rbe) { return kBaseEmitterVoltage / e_rbe; }
+Extended Ibe(Extended e_rbe) {
+    return kBaseEmitterVoltage / e_rbe;
+}
 
 // With the computed (not the rounded) Rsc and the switch peak current (not I'peak). Usat is the
 // switch saturation voltage of the topology table.
@@ -157,12 +177,12 @@ Fault SolveDrive(const TDesignInput& in, TDesignResult& r, const DriveStored& st
 
 TConverterMode Topology(TConverterMode mode) {
     switch (mode) {
-    case cmStepDown:
-    case cmStepUp:
-    case cmInverter:
-        return mode;
-    default:
-        return cmStepUpDown;
+        case cmStepDown:
+        case cmStepUp:
+        case cmInverter:
+            return mode;
+        default:
+            return cmStepUpDown;
     }
 }
 

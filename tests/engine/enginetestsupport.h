@@ -5,7 +5,6 @@
 
 #include <QMetaType>
 #include <QString>
-
 #include <cmath>
 #include <string_view>
 
@@ -27,8 +26,8 @@ inline QString Text(std::string_view utf8) {
 
 // A design as the worked examples state it: voltages in volts, Uf and Usat in millivolts,
 // Iout in mA, Urip in mV, frequency in kHz; both drive series E12.
-inline TDesignInput Design(TConverterMode mode, double uinMin, double uinMax, double uout,
-                           int iout, int urip, int ufMv, int usatMv, int freq, int hfe = 20) {
+inline TDesignInput Design(TConverterMode mode, double uinMin, double uinMax, double uout, int iout,
+                           int urip, int ufMv, int usatMv, int freq, int hfe = 20) {
     TDesignInput in;
     in.mode = mode;
     in.ui_min = uinMin;

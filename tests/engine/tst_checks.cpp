@@ -1,19 +1,18 @@
 // The two design checks at and around their limits.
 
 #include <QTest>
-
 #include <cmath>
 
-#include "enginetestsupport.h"
 #include "engine/checks.h"
 #include "engine/messages.h"
+#include "enginetestsupport.h"
 
 using namespace ferolan;
 using namespace ferolan::testing;
 
 class ChecksTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void duty_cycle_above_0_857_is_an_error_data();
     void duty_cycle_above_0_857_is_an_error();
     void peak_current_above_1_5_a_earns_a_hint_data();
@@ -40,7 +39,8 @@ void ChecksTest::duty_cycle_above_0_857_is_an_error() {
     const CheckOutcome outcome = DutyCycleCheck(duty);
     QCOMPARE(outcome.colour == FontColour::Red, error);
     QCOMPARE(outcome.message.has_value(), error);
-    if (error) QCOMPARE(Text(*outcome.message), QString("Fehler: Tastverhältnis Ton/(Ton+Toff) > 0,857"));
+    if (error)
+        QCOMPARE(Text(*outcome.message), QString("Fehler: Tastverhältnis Ton/(Ton+Toff) > 0,857"));
 }
 
 void ChecksTest::peak_current_above_1_5_a_earns_a_hint_data() {

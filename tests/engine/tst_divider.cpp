@@ -16,7 +16,7 @@ constexpr int kE24 = 3;
 
 class DividerTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void target_ratio_uses_the_output_magnitude_data();
     void target_ratio_uses_the_output_magnitude();
     void divider_rounds_r1_then_r2_from_it_data();

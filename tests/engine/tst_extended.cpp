@@ -2,14 +2,13 @@
 // the rest of an equation, and where storing as a double overflows.
 
 #include <QTest>
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <limits>
 
-#include "enginetestsupport.h"
 #include "engine/extended.h"
+#include "enginetestsupport.h"
 
 using namespace ferolan;
 using namespace ferolan::testing;
@@ -25,7 +24,7 @@ constexpr long double kHalfwayAbove = 0x1.fffffffffffff8p+1023L;
 
 class ExtendedTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void operations_fault_as_a_trapping_unit_would();
     void the_first_fault_of_an_equation_is_the_one_kept();
     void storing_beyond_the_double_range_overflows();

@@ -1,7 +1,6 @@
 // Forming the input voltages and the oscillator period from the controls' integers.
 
 #include <QTest>
-
 #include <climits>
 
 #include "enginetestsupport.h"
@@ -11,7 +10,7 @@ using namespace ferolan::testing;
 
 class InputsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void output_tenths_take_the_sign_of_the_volts_data();
     void output_tenths_take_the_sign_of_the_volts();
     void input_tenths_always_add();

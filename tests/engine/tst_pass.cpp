@@ -2,7 +2,6 @@
 // writes, the messages, and what stays when it ends early.
 
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -11,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "enginetestsupport.h"
 #include "engine/messages.h"
 #include "engine/pass.h"
+#include "enginetestsupport.h"
 #include "series/engformat.h"
 
 using namespace ferolan;
@@ -23,7 +22,7 @@ namespace {
 
 // Logs every operation of a pass by control name, in order, and answers as a RecordingPanel.
 class LoggingPanel : public RecordingPanel {
-public:
+  public:
     QStringList log;
 
     int Read(Input input) override {
@@ -50,15 +49,15 @@ public:
 
 // Reads inputs as stored, without clamping: what no window sends, for the degenerate cases.
 class UnclampedPanel : public RecordingPanel {
-public:
+  public:
     int Read(Input input) override {
         reads.push_back(input);
         return at(input);
     }
 };
 
-constexpr std::array kDriveFields = {Field::ed_ib, Field::ed_rbe, Field::ed_e_rbe,
-                                     Field::ed_ibe, Field::ed_rb, Field::ed_e_rb};
+constexpr std::array kDriveFields = {Field::ed_ib,  Field::ed_rbe, Field::ed_e_rbe,
+                                     Field::ed_ibe, Field::ed_rb,  Field::ed_e_rb};
 
 Field FieldNamed(const QString& name) {
     for (int i = 0; i < kFieldCount; ++i) {
@@ -81,13 +80,15 @@ void FillAllTexts(RecordingPanel& panel, const std::string& text) {
     for (std::string& t : panel.texts) t = text;
 }
 
-RecordingPanel StepUpDownPreset() { return PresetPanel(cmStepUpDown, 5, 12); }
+RecordingPanel StepUpDownPreset() {
+    return PresetPanel(cmStepUpDown, 5, 12);
+}
 
 }  // namespace
 
 class PassTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { SetDecimalSeparator(","); }
     void cleanupTestCase() { SetDecimalSeparator("."); }
 
@@ -120,14 +121,18 @@ void PassTest::start_up_design_shows_the_listed_texts_data() {
     QTest::addColumn<QString>("text");
     // The start-up design as the presentation table lists it (comma as separator).
     const char* rows[][2] = {
-        {"ed_r1", "12,0 k"},     {"ed_r2", "36,0 k"},      {"ed_error", "0,000%"},
-        {"ed_e_cap", "390 pF"},  {"ed_e_coil", "680 µH"},  {"ed_e_cout", "33,00 µF"},
-        {"ed_e_rsc", "3,30 Ohm"}, {"ed_rratio", "3,00"},   {"ed_tratio", "0,90"},
-        {"ed_ton", "9,49 µs"},   {"ed_toff", "10,50 µs"},  {"ed_cap", "380 pF"},
-        {"ed_coil", "588 µH"},   {"ed_cpeak", "100 mA"},   {"ed_ipeak2", "100 mA"},
-        {"ed_rsc", "3,30 Ohm"},  {"ed_cout", "25,00 µF"},
-        {"ed_ib", ""},           {"ed_rbe", ""},           {"ed_e_rbe", ""},
-        {"ed_ibe", ""},          {"ed_rb", ""},            {"ed_e_rb", ""},
+        {"ed_r1", "12,0 k"},      {"ed_r2", "36,0 k"},
+        {"ed_error", "0,000%"},   {"ed_e_cap", "390 pF"},
+        {"ed_e_coil", "680 µH"},  {"ed_e_cout", "33,00 µF"},
+        {"ed_e_rsc", "3,30 Ohm"}, {"ed_rratio", "3,00"},
+        {"ed_tratio", "0,90"},    {"ed_ton", "9,49 µs"},
+        {"ed_toff", "10,50 µs"},  {"ed_cap", "380 pF"},
+        {"ed_coil", "588 µH"},    {"ed_cpeak", "100 mA"},
+        {"ed_ipeak2", "100 mA"},  {"ed_rsc", "3,30 Ohm"},
+        {"ed_cout", "25,00 µF"},  {"ed_ib", ""},
+        {"ed_rbe", ""},           {"ed_e_rbe", ""},
+        {"ed_ibe", ""},           {"ed_rb", ""},
+        {"ed_e_rb", ""},
     };
     for (const auto& [field, text] : rows) QTest::newRow(field) << field << QString(text);
 }
@@ -251,9 +256,9 @@ void PassTest::failing_validity_reads_no_current_ripple_or_divider_current() {
     RecordingPanel panel;
     panel.at(Input::ua) = 20;  // Step-Down from 12 V to 20 V: Dmin negative
     QVERIFY(!RunCalculationPass(cmStepDown, panel));
-    const std::vector<Input> firstReads = {Input::ui_min, Input::uin_min, Input::ui_max,
-                                           Input::uin_max, Input::uf, Input::usat, Input::ua,
-                                           Input::uan, Input::ua, Input::freq};
+    const std::vector<Input> firstReads = {
+        Input::ui_min, Input::uin_min, Input::ui_max, Input::uin_max, Input::uf,
+        Input::usat,   Input::ua,      Input::uan,    Input::ua,      Input::freq};
     QVERIFY(panel.reads == firstReads);
     QCOMPARE(Messages(panel), QStringList{Text(messages::kVoltageInput)});
 }
@@ -322,8 +327,8 @@ void PassTest::mode_values_beyond_2_count_as_step_up_down() {
 
 void PassTest::clamped_inputs_compute_with_their_clamped_value() {
     RecordingPanel typed;
-    typed.at(Input::freq) = 5;          // range 10..100
-    typed.at(Input::current) = 2000;    // range 10..1500
+    typed.at(Input::freq) = 5;        // range 10..100
+    typed.at(Input::current) = 2000;  // range 10..1500
     RecordingPanel clamped;
     clamped.at(Input::freq) = 10;
     clamped.at(Input::current) = 1500;
@@ -349,7 +354,8 @@ void PassTest::fault_in_the_drive_keeps_the_rows_written_before_it() {
 
     const Fault fault = RunCalculationPass(cmStepUpDown, panel);
     QVERIFY(fault.has_value());
-    QCOMPARE(Text(Describe(*fault)), QString("Rechenfehler bei Ibe = 0,8 / e_rbe: Division durch Null"));
+    QCOMPARE(Text(Describe(*fault)),
+             QString("Rechenfehler bei Ibe = 0,8 / e_rbe: Division durch Null"));
     QCOMPARE(TextOf(panel, Field::ed_e_rbe), QString("0 Ohm"));
     for (Field field : {Field::ed_ib, Field::ed_rbe}) {
         QVERIFY(TextOf(panel, field).startsWith('-'));  // written, negative
@@ -385,7 +391,8 @@ void PassTest::fault_in_the_period_ends_before_the_min_max_message() {
     panel.at(Input::uin_min) = 5;  // minimum above maximum, not reported: the pass ends first
     const Fault fault = RunCalculationPass(cmStepDown, panel);
     QVERIFY(fault.has_value());
-    QCOMPARE(Text(Describe(*fault)), QString("Rechenfehler bei T = 1 / (f × 1000): Division durch Null"));
+    QCOMPARE(Text(Describe(*fault)),
+             QString("Rechenfehler bei T = 1 / (f × 1000): Division durch Null"));
     QCOMPARE(Messages(panel), QStringList{});
 }
 
@@ -394,9 +401,8 @@ void PassTest::fault_in_the_period_ends_before_the_min_max_message() {
 // build.)
 void PassTest::no_input_makes_a_text_of_infinity_or_not_a_number() {
     std::mt19937 random(1384);
-    const std::array<int, 12> extremes = {INT_MIN, INT_MIN + 1, -1000000, -12, -1, 0,
-                                          1,       9,           12,       1000, INT_MAX - 1,
-                                          INT_MAX};
+    const std::array<int, 12> extremes = {INT_MIN, INT_MIN + 1, -1000000, -12,         -1,     0, 1,
+                                          9,       12,          1000,     INT_MAX - 1, INT_MAX};
     std::uniform_int_distribution<std::size_t> pickExtreme(0, extremes.size() - 1);
     std::uniform_int_distribution<int> anyInt(INT_MIN, INT_MAX);
     std::uniform_int_distribution<int> small(-20, 60);
@@ -409,12 +415,12 @@ void PassTest::no_input_makes_a_text_of_infinity_or_not_a_number() {
         RecordingPanel& panel = clampReads(random) ? clampedPanel : unclamped;
         const auto draw = [&] {
             switch (random() % 3) {
-            case 0:
-                return extremes[pickExtreme(random)];
-            case 1:
-                return anyInt(random);
-            default:
-                return small(random);
+                case 0:
+                    return extremes[pickExtreme(random)];
+                case 1:
+                    return anyInt(random);
+                default:
+                    return small(random);
             }
         };
         for (int& input : panel.inputs) input = draw();

@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "enginetestsupport.h"
 #include "engine/presentation.h"
+#include "enginetestsupport.h"
 #include "series/engformat.h"
 
 using namespace ferolan;
@@ -12,13 +12,15 @@ using namespace ferolan::testing;
 
 namespace {
 
-const PresentationRow& RowOf(Field field) { return PresentationRows()[int(field)]; }
+const PresentationRow& RowOf(Field field) {
+    return PresentationRows()[int(field)];
+}
 
 }  // namespace
 
 class PresentationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { SetDecimalSeparator(","); }
     void cleanupTestCase() { SetDecimalSeparator("."); }
 
@@ -34,7 +36,7 @@ void PresentationTest::each_field_has_one_row_written_by_its_step() {
         const PresentationRow& row = PresentationRows()[i];
         QCOMPARE(int(row.field), i);
         QCOMPARE(RowShowing(row.shown), &row);
-        const WrittenBy step = i < 6 ? WrittenBy::topology
+        const WrittenBy step = i < 6   ? WrittenBy::topology
                                : i < 9 ? WrittenBy::divider
                                        : WrittenBy::presentation;
         QVERIFY2(row.writtenBy == step, qPrintable(Text(Name(row.field))));

@@ -2,11 +2,10 @@
 // reads, and the control names.
 
 #include <QTest>
-
 #include <climits>
 
-#include "enginetestsupport.h"
 #include "engine/pass.h"
+#include "enginetestsupport.h"
 
 using namespace ferolan;
 using namespace ferolan::testing;
@@ -15,7 +14,7 @@ Q_DECLARE_METATYPE(ferolan::Input)
 
 class RecordingPanelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void starts_like_the_window();
     void clamped_inputs_read_within_their_range_data();
     void clamped_inputs_read_within_their_range();

@@ -2,7 +2,6 @@
 // the transistor drive of Step-Up/Down, and the faults of degenerate designs.
 
 #include <QTest>
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -12,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "enginetestsupport.h"
 #include "engine/steps.h"
+#include "enginetestsupport.h"
 
 using namespace ferolan;
 using namespace ferolan::testing;
@@ -24,14 +23,14 @@ using Quantity = double TDesignResult::*;
 
 const std::map<QString, Quantity>& Quantities() {
     static const std::map<QString, Quantity> quantities = {
-        {"T", &TDesignResult::period},   {"ton/toff", &TDesignResult::tratio},
-        {"toff", &TDesignResult::toff},  {"ton", &TDesignResult::ton},
-        {"Ct", &TDesignResult::cap},     {"Ipeak", &TDesignResult::cpeak},
-        {"Lmin", &TDesignResult::coil},  {"I'peak", &TDesignResult::ipeak2},
-        {"Rsc", &TDesignResult::rsc},    {"Cout", &TDesignResult::cout},
-        {"Ib", &TDesignResult::ib},      {"Rbe", &TDesignResult::rbe},
+        {"T", &TDesignResult::period},    {"ton/toff", &TDesignResult::tratio},
+        {"toff", &TDesignResult::toff},   {"ton", &TDesignResult::ton},
+        {"Ct", &TDesignResult::cap},      {"Ipeak", &TDesignResult::cpeak},
+        {"Lmin", &TDesignResult::coil},   {"I'peak", &TDesignResult::ipeak2},
+        {"Rsc", &TDesignResult::rsc},     {"Cout", &TDesignResult::cout},
+        {"Ib", &TDesignResult::ib},       {"Rbe", &TDesignResult::rbe},
         {"e_rbe", &TDesignResult::e_rbe}, {"Ibe", &TDesignResult::ibe},
-        {"Rb", &TDesignResult::rb},      {"e_rb", &TDesignResult::e_rb},
+        {"Rb", &TDesignResult::rb},       {"e_rb", &TDesignResult::e_rb},
     };
     return quantities;
 }
@@ -50,7 +49,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class TopologyTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void worked_designs_agree_to_five_figures_data();
     void worked_designs_agree_to_five_figures();
     void validity_condition_needs_a_positive_dmin_data();
@@ -154,12 +153,12 @@ void TopologyTest::validity_condition_needs_a_positive_dmin_data() {
     // Dmin per topology from the topology table, worked by hand.
     QTest::newRow("Step-Down, Dmin = 6.0 - 1.0 - 5.0 = 0")
         << Design(cmStepDown, 6, 6, 5, 50, 10, 600, 1000, 50) << false;
-    QTest::newRow("Step-Down, Dmin = 6.2") << Design(cmStepDown, 12, 12, 5, 50, 10, 600, 800, 50)
-                                           << true;
+    QTest::newRow("Step-Down, Dmin = 6.2")
+        << Design(cmStepDown, 12, 12, 5, 50, 10, 600, 800, 50) << true;
     QTest::newRow("Step-Down, output above input")
         << Design(cmStepDown, 5, 5, 12, 50, 10, 600, 800, 50) << false;
-    QTest::newRow("Inverter, Dmin = 3.0 - 1.5") << Design(cmInverter, 3, 3, -5, 50, 100, 600, 1500, 50)
-                                                << true;
+    QTest::newRow("Inverter, Dmin = 3.0 - 1.5")
+        << Design(cmInverter, 3, 3, -5, 50, 100, 600, 1500, 50) << true;
     QTest::newRow("Step-Up/Down, Dmin = 3.0 - 2 x 1.5 = 0")
         << Design(cmStepUpDown, 3, 3, 12, 50, 100, 600, 1500, 50) << false;
     QTest::newRow("Step-Up, Dmin = 0.5 - 0.8 negative")
@@ -194,8 +193,7 @@ void TopologyTest::degenerate_designs_end_in_a_fault_at_their_step_data() {
         << Design(cmStepUp, 5, 5, 4.5, 50, 100, 500, 800, 50) << "I'peak = Dmax × ton / Lmin"
         << noNumber;
     QTest::newRow("Step-Up/Down below 0 V makes Ipeak negative and e_rbe 0")
-        << Design(cmStepUpDown, 5, 5, -12, 50, 100, 600, 800, 50) << "Ibe = 0,8 / e_rbe"
-        << byZero;
+        << Design(cmStepUpDown, 5, 5, -12, 50, 100, 600, 800, 50) << "Ibe = 0,8 / e_rbe" << byZero;
     // Inputs no window sends, which must still end in a fault and never in undefined behaviour.
     QTest::newRow("2 x Iout beyond the int range")
         << Design(cmStepDown, 12, 12, 5, INT_MAX, 10, 600, 800, 50) << "Ipeak = 2 × Iout / 1000"
@@ -203,13 +201,12 @@ void TopologyTest::degenerate_designs_end_in_a_fault_at_their_step_data() {
     QTest::newRow("10 x hfe beyond the int range")
         << Design(cmStepUpDown, 5, 5, 12, 50, 100, 600, 800, 50, 300000000)
         << "Rbe = 10 × hfe / Ipeak" << overflow;
-    QTest::newRow("no current gain") << Design(cmStepUpDown, 5, 5, 12, 50, 100, 600, 800, 50, 0)
-                                     << "Ib = Ipeak / hfe" << byZero;
-    QTest::newRow("no ripple in Step-Down")
-        << Design(cmStepDown, 12, 12, 5, 50, 0, 600, 800, 50)
-        << "Cout = Ipeak × T / (8 × Urip / 1000)" << byZero;
-    QTest::newRow("no ripple in Step-Up") << Design(cmStepUp, 5, 5, 12, 50, 0, 600, 800, 50)
-                                          << "Cout = Iout / Urip × ton" << byZero;
+    QTest::newRow("no current gain")
+        << Design(cmStepUpDown, 5, 5, 12, 50, 100, 600, 800, 50, 0) << "Ib = Ipeak / hfe" << byZero;
+    QTest::newRow("no ripple in Step-Down") << Design(cmStepDown, 12, 12, 5, 50, 0, 600, 800, 50)
+                                            << "Cout = Ipeak × T / (8 × Urip / 1000)" << byZero;
+    QTest::newRow("no ripple in Step-Up")
+        << Design(cmStepUp, 5, 5, 12, 50, 0, 600, 800, 50) << "Cout = Iout / Urip × ton" << byZero;
     QTest::newRow("no output current in Step-Up/Down")
         << Design(cmStepUpDown, 5, 5, 12, 0, 100, 600, 800, 50) << "Lmin = Dmin × ton / Ipeak"
         << byZero;
@@ -264,9 +261,9 @@ void TopologyTest::drive_quantities_are_told_in_step_order_up_to_a_fault() {
     TDesignInput valid = Design(cmStepUpDown, 5, 5, 12, 50, 100, 600, 800, 50);
     QVERIFY(!Period(valid.freq, solved.result.period));
     QVERIFY(!SolveTopology(valid, solved.result, record));
-    const std::vector<Quantity> all = {&TDesignResult::ib,  &TDesignResult::rbe,
+    const std::vector<Quantity> all = {&TDesignResult::ib,    &TDesignResult::rbe,
                                        &TDesignResult::e_rbe, &TDesignResult::ibe,
-                                       &TDesignResult::rb,  &TDesignResult::e_rb};
+                                       &TDesignResult::rb,    &TDesignResult::e_rb};
     QVERIFY(told == all);
 
     told.clear();
@@ -275,8 +272,8 @@ void TopologyTest::drive_quantities_are_told_in_step_order_up_to_a_fault() {
     QVERIFY(told == std::vector<Quantity>(all.begin(), all.begin() + 3));
 
     told.clear();
-    QVERIFY(!SolveTopology(Design(cmStepUp, 5, 5, 12, 50, 100, 600, 800, 50), solved.result,
-                           record));
+    QVERIFY(
+        !SolveTopology(Design(cmStepUp, 5, 5, 12, 50, 100, 600, 800, 50), solved.result, record));
     QVERIFY(told.empty());
 }
 
