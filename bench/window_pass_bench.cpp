@@ -16,7 +16,7 @@ void BM_KeystrokePass(benchmark::State& state) {
     ferolan::TForm1 form;
     form.show();
     QApplication::setActiveWindow(&form);
-    QTest::qWaitForWindowActive(&form);
+    if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("window not active");
     auto* current = form.findChild<QLineEdit*>(QStringLiteral("se_current"));
     current->setFocus();
     current->setText(QStringLiteral("5"));

@@ -81,15 +81,20 @@ public:
         return combo->findText(combo->currentText(), Qt::MatchFixedString);
     }
 
+    // Most keystrokes change a few fields only; an unchanged text or colour is not rewritten.
     void SetText(Field field, std::string_view utf8) override {
         QLineEdit* edit = form_.fields_[Index(field)];
-        edit->setText(Text(utf8));
+        const QString text = Text(utf8);
+        if (edit->text() == text) return;
+        edit->setText(text);
         edit->setCursorPosition(0);
     }
 
     void SetColour(Field field, FontColour colour) override {
-        SetTextColour(form_.fields_[Index(field)], QPalette::Text,
-                      colour == FontColour::Red ? kRed : kBlack);
+        QWidget* edit = form_.fields_[Index(field)];
+        const QColor& wanted = colour == FontColour::Red ? kRed : kBlack;
+        if (edit->palette().color(QPalette::Text) != wanted)
+            SetTextColour(edit, QPalette::Text, wanted);
     }
 
     void AddMessage(std::string_view utf8) override { form_.ListBox1->addItem(Text(utf8)); }
