@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -136,6 +137,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+QKeySequence TForm1::LockShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_L); }
 
 QWidget* TForm1::parentNamed(const char* name) {
     if (name == nullptr) return this;
@@ -339,6 +342,8 @@ void TForm1::connectHandlers() {
     for (QComboBox* combo : seriesBoxes_)
         connect(combo, &QComboBox::currentTextChanged, this, [this] { ValueChange(); });
     connect(lb_lock, &LockLabel::clicked, this, &TForm1::lb_lockClick);
+    // The lock is no Tab stop; keyboard users toggle it from anywhere in the window.
+    connect(new QShortcut(LockShortcut(), this), &QShortcut::activated, this, &TForm1::lb_lockClick);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
     for (QAction* item : PopupMenu1->actions())
         connect(item, &QAction::triggered, this, [this, item] { SetStep(*item); });

@@ -5,6 +5,7 @@
 // menu. The computation itself lives in the engine; this class reads and writes controls.
 
 #include <QDialog>
+#include <QKeySequence>
 #include <array>
 #include <cstdint>
 
@@ -40,6 +41,9 @@ public:
     bool Locked() const { return FLocked; }
     int StepTarget() const { return FStepTarget; }
     int PassCount() const { return FPassCount; }
+
+    // Toggles the input-voltage lock, as a click on it does.
+    static QKeySequence LockShortcut();
 
     // Handlers, named after the event or the control they serve.
     void FormCreate();

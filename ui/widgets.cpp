@@ -40,8 +40,8 @@ void LockLabel::SetLinked(bool linked) {
     linked_ = linked;
     setAccessibleName(linked ? QStringLiteral("Eingangsspannungen gekoppelt")
                              : QStringLiteral("Eingangsspannungen getrennt"));
-    setToolTip(linked ? QStringLiteral("Minimale und maximale Eingangsspannung sind gekoppelt")
-                      : QStringLiteral("Minimale und maximale Eingangsspannung sind getrennt"));
+    setToolTip(linked ? QStringLiteral("Minimale und maximale Eingangsspannung sind gekoppelt (Strg+L)")
+                      : QStringLiteral("Minimale und maximale Eingangsspannung sind getrennt (Strg+L)"));
     update();
 }
 

@@ -1,6 +1,9 @@
 // The window for keyboard and screen-reader users: the Tab order of the groups and a spoken
 // name on every field.
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include "uitestfixture.h"
 
 using ferolan::testing::WindowFixture;
@@ -12,6 +15,7 @@ private slots:
     void transistor_group_is_skipped_while_disabled();
     void every_field_has_a_spoken_name();
     void result_fields_take_no_typing_but_can_be_copied();
+    void lock_and_step_menu_work_from_the_keyboard();
 };
 
 void KeyboardTest::tab_walks_the_groups_in_order() {
@@ -67,6 +71,28 @@ void KeyboardTest::result_fields_take_no_typing_but_can_be_copied() {
     QCOMPARE(field->text(), QString("380 pF"));
     field->selectAll();
     QCOMPARE(field->selectedText(), QString("380 pF"));
+}
+
+void KeyboardTest::lock_and_step_menu_work_from_the_keyboard() {
+    WindowFixture window;
+    window.focus("se_current");
+    QTest::keySequence(QApplication::focusWidget(), ferolan::TForm1::LockShortcut());
+    QVERIFY(!window.form().Locked());
+
+    // The menu key (the platform turns it into a keyboard context-menu request) opens the step
+    // menu of the focused spin edit; the arrows choose a step.
+    QWidget* focused = QApplication::focusWidget();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), focused->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(focused, &request);
+    auto* menu = window.find<QMenu>("PopupMenu1");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(window.form().StepTarget(), 1);
+    QTest::keyClick(menu, Qt::Key_Down);  // "100" is the first item
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(window.spin("se_current")->Increment(), 100);
+    QTest::keyClick(window.spin("se_current"), Qt::Key_Up);
+    QCOMPARE(window.text("se_current"), QString("150"));
 }
 
 QTEST_MAIN(KeyboardTest)
