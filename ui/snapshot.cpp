@@ -1,7 +1,9 @@
 // Renders Ferolan's start window into a PNG, for machines without a display.
+//   ferolan-snapshot [file.png [mode button, e.g. RadioButton4]]
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QRadioButton>
 #include <cstdio>
 
 #include "ui/form1.h"
@@ -12,6 +14,10 @@ int main(int argc, char* argv[]) {
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ferolan-start.png");
     ferolan::TForm1 form;
     form.show();
+    if (argc > 2) {
+        if (auto* mode = form.findChild<QRadioButton*>(QString::fromLocal8Bit(argv[2])))
+            mode->click();
+    }
     QApplication::processEvents();
     if (!form.grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
