@@ -12,6 +12,8 @@ trap 'rm -rf "$out"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
+# cpack first runs the build folder's preinstall step, which only checks that everything is
+# built when `make test` has just built it.
 if ! cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
     cat "$out/cpack.log" >&2
     fail "cpack could not build the package"
