@@ -14,7 +14,7 @@ namespace {
 __extension__ typedef unsigned __int128 Uint128;
 
 constexpr int kDigitCount = 18;
-constexpr std::uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;  // 10^17
+constexpr std::uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;    // 10^17
 constexpr std::uint64_t kBeyond18Digits = 1'000'000'000'000'000'000ULL;  // 10^18
 
 // 10^0 ... 10^19; 10^19 is the largest power below 2^64.

@@ -63,7 +63,7 @@ ShownNumber RoundToShownFigures(long double x, int precision, int digits) {
 // The text is built in a small buffer and handed to the string once: the longest text is a
 // sign, 18 integer figures, a separator of up to 4 bytes and 18 decimals.
 class TextBuffer {
-public:
+  public:
     void Put(char c) { text_[length_++] = c; }
     void Put(char c, int count) {
         for (int i = 0; i < count; ++i) Put(c);
@@ -73,9 +73,11 @@ public:
         length_ += count;
     }
     void Put(std::string_view chars) { Put(chars.data(), static_cast<int>(chars.size())); }
-    void AppendTo(std::string& text) const { text.append(text_, static_cast<std::size_t>(length_)); }
+    void AppendTo(std::string& text) const {
+        text.append(text_, static_cast<std::size_t>(length_));
+    }
 
-private:
+  private:
     char text_[64];
     int length_ = 0;
 };

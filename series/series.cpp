@@ -115,7 +115,9 @@ double ScaledEntry(int entry, int decade) {
     return static_cast<double>(product);
 }
 
-constexpr bool IsSeriesIndex(int series) { return series >= 0 && series < kSeriesCount; }
+constexpr bool IsSeriesIndex(int series) {
+    return series >= 0 && series < kSeriesCount;
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // C library's correctly rounded "%.17Le" everywhere.
 
 #include <QTest>
-
 #include <cmath>
 #include <random>
 #include <string>
@@ -22,7 +21,7 @@ std::string Text(const DecimalDigits& expansion) {
 
 class DecimalDigitsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ties_at_the_18th_digit_go_to_even_data();
     void ties_at_the_18th_digit_go_to_even();
     void expansion_agrees_with_the_c_library();
@@ -32,16 +31,20 @@ void DecimalDigitsTest::ties_at_the_18th_digit_go_to_even_data() {
     QTest::addColumn<QString>("value");  // exact in long double, read with strtold
     QTest::addColumn<QString>("expected");
     // Worked by hand: 19 significant digits ending in 5 are an exact tie at the 18th.
-    QTest::newRow("tie after an even digit stays")
-        << "12345678901234567.25" << "123456789012345672 E17";
-    QTest::newRow("tie after an odd digit goes up")
-        << "12345678901234567.75" << "123456789012345678 E17";
-    QTest::newRow("tie after 18 nines carries into the next power")
-        << "999999999999999999.5" << "100000000000000000 E19";
-    QTest::newRow("tie above 10^18 stays") << "1000000000000000005" << "100000000000000000 E19";
-    QTest::newRow("one tenth") << "0.1" << "100000000000000000 E0";
-    QTest::newRow("one") << "1" << "100000000000000000 E1";
-    QTest::newRow("below one thousandth") << "0.000123" << "123000000000000000 E-3";
+    QTest::newRow("tie after an even digit stays") << "12345678901234567.25"
+                                                   << "123456789012345672 E17";
+    QTest::newRow("tie after an odd digit goes up") << "12345678901234567.75"
+                                                    << "123456789012345678 E17";
+    QTest::newRow("tie after 18 nines carries into the next power") << "999999999999999999.5"
+                                                                    << "100000000000000000 E19";
+    QTest::newRow("tie above 10^18 stays") << "1000000000000000005"
+                                           << "100000000000000000 E19";
+    QTest::newRow("one tenth") << "0.1"
+                               << "100000000000000000 E0";
+    QTest::newRow("one") << "1"
+                         << "100000000000000000 E1";
+    QTest::newRow("below one thousandth") << "0.000123"
+                                          << "123000000000000000 E-3";
 }
 
 void DecimalDigitsTest::ties_at_the_18th_digit_go_to_even() {

@@ -8,7 +8,7 @@ using namespace ferolan;
 
 class DecimalSeparatorTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { SetDecimalSeparator("."); }
     void dot_is_the_separator_until_one_is_set();
     void the_first_character_of_the_setting_is_kept_data();

@@ -1,7 +1,6 @@
 // EngFormat and EngFormatUnit: engineering notation with SI prefix and unit.
 
 #include <QTest>
-
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -16,7 +15,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class EngFormatTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { SetDecimalSeparator("."); }
     void values_show_with_prefix_and_unit_data();
     void values_show_with_prefix_and_unit();
@@ -36,7 +35,14 @@ void EngFormatTest::values_show_with_prefix_and_unit_data() {
     // Written with a comma; each row runs once with "," and once with ".". The first rows are
     // the formatter's documented examples, the start-up design's fields follow, then rows
     // worked by hand.
-    struct Row { const char* name; int precision; int digits; double x; const char* unit; const char* text; };
+    struct Row {
+        const char* name;
+        int precision;
+        int digits;
+        double x;
+        const char* unit;
+        const char* text;
+    };
     const Row rows[] = {
         {"micro seconds", 3, 2, 12.3456e-6, "s", "12,30 \u00B5s"},
         {"kilo ohm with decimals", 3, 2, 4700.0, "Ohm", "4,70 kOhm"},
@@ -79,8 +85,8 @@ void EngFormatTest::values_show_with_prefix_and_unit_data() {
         {"above the table stays peta", 3, 0, 1e21, "Ohm", "1E6 POhm"},
         {"the largest double stays peta", 3, 0, std::numeric_limits<double>::max(), "Ohm",
          "1,8E293 POhm"},
-        {"the smallest double is zero femto", 3, 0, std::numeric_limits<double>::denorm_min(),
-         "F", "0 fF"},
+        {"the smallest double is zero femto", 3, 0, std::numeric_limits<double>::denorm_min(), "F",
+         "0 fF"},
     };
     for (const char* separator : {",", "."}) {
         for (const Row& row : rows) {
@@ -123,9 +129,14 @@ void EngFormatTest::values_that_are_not_finite_keep_the_shape_of_a_value() {
 // The calculation pass treats invalid operations, division by zero and overflow as faults;
 // formatting any double must not leave one behind.
 void EngFormatTest::no_floating_point_fault_leaves_the_formatter() {
-    const double inputs[] = {kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), -0.0,
+    const double inputs[] = {kInf,
+                             -kInf,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             -0.0,
                              std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::denorm_min(), 1e-6, -1234.0};
+                             std::numeric_limits<double>::denorm_min(),
+                             1e-6,
+                             -1234.0};
     for (const double x : inputs) {
         std::feclearexcept(FE_ALL_EXCEPT);
         EngFormatUnit(5, 2, x, "F");

@@ -1,7 +1,6 @@
 // FormatFixed: fixed-point text rounded half away from zero on the 18-digit expansion.
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -11,7 +10,7 @@ using namespace ferolan;
 
 class FormatFixedTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { SetDecimalSeparator("."); }
     void numbers_show_their_figures_and_decimals_data();
     void numbers_show_their_figures_and_decimals();
@@ -27,7 +26,13 @@ void FormatFixedTest::numbers_show_their_figures_and_decimals_data() {
     QTest::addColumn<QString>("expected");
 
     // Written with a comma; each row runs once with "," and once with ".".
-    struct Row { const char* name; double x; int precision; int digits; const char* text; };
+    struct Row {
+        const char* name;
+        double x;
+        int precision;
+        int digits;
+        const char* text;
+    };
     const Row rows[] = {
         // The worked table of the formatter.
         {"1.5 rounds half away from zero", 1.5, 3, 0, "2"},

@@ -1,7 +1,6 @@
 // The IEC 60063 tables: sizes, order, nesting and the values themselves.
 
 #include <QTest>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +12,7 @@ using namespace ferolan;
 
 class SeriesTablesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void each_table_holds_one_decade_and_the_closing_1000_data();
     void each_table_holds_one_decade_and_the_closing_1000();
     void each_coarser_series_is_every_second_value_of_the_finer_data();

@@ -1,7 +1,6 @@
 // SeriesValue: rounding to the IEC 60063 series, up or to the nearest value.
 
 #include <QTest>
-
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -43,9 +42,9 @@ double DefinedSeriesValue(int series, TRoundKind kind, double x) {
     const double lg = static_cast<double>(std::log10(static_cast<long double>(x)));
     const int decade = static_cast<int>(std::floor(lg));
     const long double t = std::pow(10.0L, static_cast<long double>(lg) - decade + 2);
-    const long double m = series <= E24
-        ? std::nearbyint(static_cast<long double>(static_cast<double>(t)) / 10) * 10
-        : std::nearbyint(t);
+    const long double m =
+        series <= E24 ? std::nearbyint(static_cast<long double>(static_cast<double>(t)) / 10) * 10
+                      : std::nearbyint(t);
     const auto table = SeriesTable(series);
     int position = 0;
     if (kind == rkNearest && series != E192) {
@@ -71,7 +70,7 @@ QString Describe(double actual, double expected) {
 
 class SeriesValueTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void documented_values_round_as_described_data();
     void documented_values_round_as_described();
     void every_series_value_maps_to_itself_in_every_decade_data();
@@ -94,7 +93,13 @@ void SeriesValueTest::documented_values_round_as_described_data() {
 
     // The worked examples of the rounding rules, with the mantissa m and the boundary or table
     // position worked out by hand in the comments.
-    struct Row { const char* name; int series; TRoundKind kind; double x; double expected; };
+    struct Row {
+        const char* name;
+        int series;
+        TRoundKind kind;
+        double x;
+        double expected;
+    };
     const Row rows[] = {
         // E3 nearest: boundaries are the E6 values between, 1.5, 3.3 and 6.8.
         {"E3 nearest 1.5 is on the boundary and goes down", E3, rkNearest, 1.5, 1.0},
@@ -239,7 +244,8 @@ void SeriesValueTest::nearest_in_e192_splits_at_the_midpoint_and_keeps_ties_low(
             if (std::abs(entry - m) < std::abs(best - m)) best = entry;
         }
         const double actual = SeriesValue(E192, rkNearest, m);
-        QVERIFY2(actual == best, qPrintable(QString("mantissa %1: ").arg(m) + Describe(actual, best)));
+        QVERIFY2(actual == best,
+                 qPrintable(QString("mantissa %1: ").arg(m) + Describe(actual, best)));
     }
 }
 
@@ -247,8 +253,11 @@ void SeriesValueTest::nearest_in_e192_splits_at_the_midpoint_and_keeps_ties_low(
 // times the nearest double to the power, which here differs from the decimal value by an ulp
 // (found by comparing both for every entry): 1.00e-9, 1.01e-2, 1.13.
 void SeriesValueTest::results_are_the_entry_times_the_nearest_power_of_ten() {
-    const struct { int series; int entry; int decade; } cases[] = {
-        {E3, 100, -9}, {E192, 101, -2}, {E96, 113, 0}, {E48, 237, -12}, {E24, 910, -7}};
+    const struct {
+        int series;
+        int entry;
+        int decade;
+    } cases[] = {{E3, 100, -9}, {E192, 101, -2}, {E96, 113, 0}, {E48, 237, -12}, {E24, 910, -7}};
     for (const auto& c : cases) {
         const long double power = Decimal(1, c.decade - 2);  // strtod: the nearest double
         const double expected = static_cast<double>(c.entry * power);
@@ -276,7 +285,8 @@ void SeriesValueTest::quick_power_gives_the_defined_result_everywhere() {
     }
     for (int decade = -307; decade <= 308; ++decade) {
         const double power = Decimal(1, decade);
-        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, kInf)});
+        values.insert(values.end(),
+                      {power, std::nextafter(power, 0.0), std::nextafter(power, kInf)});
     }
     for (const double x : values) {
         for (int series = E3; series <= E192; ++series) {
@@ -284,8 +294,10 @@ void SeriesValueTest::quick_power_gives_the_defined_result_everywhere() {
                 const double expected = DefinedSeriesValue(series, kind, x);
                 const double actual = SeriesValue(series, kind, x);
                 if (actual != expected) {
-                    QFAIL(qPrintable(QString("%1 %2 x %3: ").arg(SeriesName(series).data())
-                                         .arg(kind).arg(x, 0, 'g', 17) +
+                    QFAIL(qPrintable(QString("%1 %2 x %3: ")
+                                         .arg(SeriesName(series).data())
+                                         .arg(kind)
+                                         .arg(x, 0, 'g', 17) +
                                      Describe(actual, expected)));
                 }
             }
@@ -304,7 +316,8 @@ void SeriesValueTest::values_not_above_zero_or_faulting_give_zero_data() {
     QTest::newRow("infinity has no decade") << int(E12) << kInf;
     QTest::newRow("infinity with no series selected") << -1 << kInf;
     // 1.797e308 has m 180 and rounds to 2.2e308 with E3, beyond the double range.
-    QTest::newRow("result beyond the double range") << int(E3) << std::numeric_limits<double>::max();
+    QTest::newRow("result beyond the double range")
+        << int(E3) << std::numeric_limits<double>::max();
 }
 
 void SeriesValueTest::values_not_above_zero_or_faulting_give_zero() {
@@ -317,8 +330,15 @@ void SeriesValueTest::values_not_above_zero_or_faulting_give_zero() {
 // The calculation pass treats invalid operations, division by zero and overflow as faults of
 // the design; the rounding must not leave one behind for inputs it answers with 0.
 void SeriesValueTest::no_floating_point_fault_leaves_the_rounding() {
-    const double inputs[] = {kInf, -kInf, kNaN, -1.0, 0.0, std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::denorm_min(), 4.7e-9, 123456.0};
+    const double inputs[] = {kInf,
+                             -kInf,
+                             kNaN,
+                             -1.0,
+                             0.0,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             4.7e-9,
+                             123456.0};
     for (const double x : inputs) {
         for (int series : {-1, int(E3), int(E24), int(E192)}) {
             for (TRoundKind kind : {rkUp, rkNearest}) {
