@@ -112,11 +112,8 @@ void PassTest::degenerate_design_reports_one_error_and_the_window_recovers() {
 
     window.typeOver("se_ua", "9");
     QCOMPARE(window.errorBoxes.size(), 1);
-    RecordingPanel reference;
-    reference.mode = ferolan::cmStepUp;
-    reference.at(Input::ui_min) = reference.at(Input::ui_max) = 5;
+    RecordingPanel reference = WindowFixture::AfterModeChange(ferolan::cmStepUp);
     reference.at(Input::ua) = 9;
-    reference.at(Input::ripple) = 100;
     reference.at(Input::usat) = 600;
     QCOMPARE(window.resultTexts(), WindowFixture::referenceTexts(reference));
 }
@@ -155,12 +152,8 @@ void PassTest::window_shows_what_the_engine_computes_for_its_inputs() {
     window.find<QComboBox>("pr_rb")->setCurrentIndex(5);
     window.find<QComboBox>("pr_div")->setCurrentIndex(6);
 
-    RecordingPanel reference;
-    reference.mode = ferolan::cmStepUpDown;
-    reference.at(Input::ui_min) = reference.at(Input::ui_max) = 5;
-    reference.at(Input::ua) = 12;
+    RecordingPanel reference = WindowFixture::AfterModeChange(ferolan::cmStepUpDown);
     reference.at(Input::uan) = 7;
-    reference.at(Input::ripple) = 100;
     reference.at(Input::current) = 230;
     reference.at(Input::thfe) = 35;
     reference.at(ferolan::SeriesBox::pr_rb) = 5;

@@ -19,6 +19,7 @@
 #include "engine/recordingpanel.h"
 #include "ui/errorbox.h"
 #include "ui/form1.h"
+#include "ui/modepresets.h"
 #include "ui/regional.h"
 
 namespace ferolan::testing {
@@ -88,6 +89,22 @@ public:
                          QString::fromStdString(panel.texts[i]));
         }
         return texts;
+    }
+
+    // The engine's inputs right after choosing `mode`: its voltage presets and the part
+    // parameters every mode change puts back; all else as at start-up.
+    static RecordingPanel AfterModeChange(TConverterMode mode) {
+        RecordingPanel panel;
+        const ModePreset preset = *PresetOf(mode);
+        panel.mode = mode;
+        panel.at(Input::ui_min) = panel.at(Input::ui_max) = preset.inputVolts;
+        panel.at(Input::ua) = preset.outputVolts;
+        for (const PartParameter& reset : kPartParameterResets) {
+            for (int i = 0; i < kInputCount; ++i) {
+                if (Name(static_cast<Input>(i)) == reset.spinEdit) panel.inputs[i] = reset.value;
+            }
+        }
+        return panel;
     }
 
     void focus(const QString& name) {
