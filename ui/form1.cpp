@@ -14,6 +14,8 @@
 #include "controls/popupmenu.h"
 #include "controls/savespin.h"
 #include "engine/messages.h"
+#include "series/series.h"
+#include "series/seriestables.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
 #include "ui/modepresets.h"
@@ -30,7 +32,6 @@ const QColor kResultBackground{255, 255, 225};
 const QColor kBlack{0, 0, 0};
 const QColor kRed{255, 0, 0};
 constexpr int kMessageRowHeight = 13;
-const char* const kSeriesNames[] = {"E3", "E6", "E12", "E24", "E48", "E96", "E192"};
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -236,8 +237,8 @@ void TForm1::createSeriesSelectors() {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setAccessibleName(Text(row.spokenName));
-        for (int series = 0; series < (row.offersE192 ? 7 : 6); ++series)
-            combo->addItem(QString::fromLatin1(kSeriesNames[series]));
+        const int offered = row.offersE192 ? kSeriesCount : kSeriesCount - 1;
+        for (int series = 0; series < offered; ++series) combo->addItem(Text(SeriesName(series)));
         combo->setCurrentIndex(row.startItem);
     }
 }
