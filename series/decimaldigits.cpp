@@ -11,7 +11,12 @@ namespace ferolan {
 
 namespace {
 
+// The integer expansion needs 128-bit integers and the x86 80-bit extended format; elsewhere
+// every value takes the C library's path, which gives the same digits.
+#if defined(__SIZEOF_INT128__) && (defined(__x86_64__) || defined(__i386__))
+#define FEROLAN_EXPAND_BY_INTEGERS 1
 __extension__ typedef unsigned __int128 Uint128;
+#endif
 
 constexpr int kDigitCount = 18;
 constexpr std::uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;    // 10^17
@@ -68,6 +73,7 @@ DecimalDigits FromInteger(std::uint64_t eighteenDigits, int exponent) {
     return result;
 }
 
+#ifdef FEROLAN_EXPAND_BY_INTEGERS
 // The x86 extended format: a 64-bit significand with an explicit leading bit, then 15 bits of
 // biased exponent and the sign. Read directly, it costs nothing next to frexpl and ldexpl.
 static_assert(std::numeric_limits<long double>::digits == 64 &&
@@ -122,6 +128,10 @@ std::optional<DecimalDigits> ExpandByIntegers(long double value) {
     }
     return std::nullopt;
 }
+
+#else
+std::optional<DecimalDigits> ExpandByIntegers(long double) { return std::nullopt; }
+#endif
 
 }  // namespace
 

@@ -52,13 +52,17 @@ struct Decomposition {
 };
 
 // As defined: lg = log10 x in long double, rounded to double; d = floor(lg); t = 10^(lg − d + 2)
-// in long double. The power is glibc's exp10l, within 2 ulps of the exact power and ten times
-// faster than powl (the tests hold the result against powl). A positive finite double has lg
-// in [-324, 309), so d fits an int.
+// in long double. The power is glibc's exp10l where there is one, within 2 ulps of the exact
+// power and ten times faster than powl (the tests hold the result against powl). A positive
+// finite double has lg in [-324, 309), so d fits an int.
 Decomposition DecomposeAsDefined(int series, double x) {
     const double lg = static_cast<double>(std::log10(static_cast<long double>(x)));
     const int decade = static_cast<int>(std::floor(lg));
+#ifdef __GLIBC__
     const long double t = ::exp10l(static_cast<long double>(lg) - decade + 2);
+#else
+    const long double t = std::pow(10.0L, static_cast<long double>(lg) - decade + 2);
+#endif
     return {decade, MantissaOf(series, t)};
 }
 
