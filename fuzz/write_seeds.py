@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes the hand-made seeds of the fuzz corpora: the documented examples and edge cases of each
+fuzzed routine, in the input layout its target describes at the top of its source. The rest of
+each corpus are inputs the fuzzers found that reach code these seeds do not (libFuzzer -merge=1).
+
+Run from anywhere: python3 fuzz/write_seeds.py
+"""
+import math
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / f"seed-{name}").write_bytes(data)
+
+
+# fuzz_series_value: int32 series, uint8 kind (1 rkNearest), double x, double y.
+SERIES = {
+    "e3-nearest-boundary": (0, 1, 1.5, 1.6),
+    "e3-nearest-next-decade": (0, 1, 6.9, 10.0),
+    "e6-nearest-boundary": (1, 1, 1.2, 1.3),
+    "e12-up": (2, 0, 4.71, 4.76),
+    "e12-up-next-decade": (2, 0, 9.96, 4.7e-9),
+    "e24-nearest": (3, 1, 2.5, 1.7),
+    "e24-nearest-large": (3, 1, 123456.0, 2.4),
+    "e48-up": (4, 0, 1.0049, 1.0051),
+    "e96-nearest": (5, 1, 1.644, 1.646),
+    "e192-nearest": (6, 1, 1.0049, 998.0),
+    "no-series": (-1, 0, 4700.0, 0.0047),
+    "index-beyond-the-series": (7, 1, 33.0, 1e300),
+    "not-above-zero": (2, 0, 0.0, -5.0),
+    "not-a-number": (2, 1, math.nan, math.inf),
+    "ends-of-the-double-range": (5, 0, 5e-324, 1.7976931348623157e308),
+    "decade-end": (0, 0, 9.3633528140280364e-97, 1e-96),
+}
+for name, (series, kind, x, y) in SERIES.items():
+    write("fuzz_series_value", name, struct.pack("<iBdd", series, kind, x, y))
+
+# fuzz_eng_format: uint8 separator (0 "." 1 "," 2 U+066B), uint8 flags (bit 0: FormatFixed gets
+# significand × 2^exponent, bit 1: negated), int32 precision, int32 digits, double x,
+# uint64 significand, int16 exponent, unit text.
+ENG = {
+    "micro-seconds": (1, 0, 3, 2, 12.3456e-6, 0, 0, "s"),
+    "kilo-ohm": (1, 0, 3, 2, 4700.0, 0, 0, "Ohm"),
+    "pico-farad": (1, 0, 5, 0, 220e-12, 0, 0, "F"),
+    "rounds-to-1000-keeps-milli": (1, 0, 3, 0, 0.99996, 0, 0, "A"),
+    "nearest-double-to-micro": (0, 0, 5, 0, 1e-6, 0, 0, "H"),
+    "negative": (1, 0, 3, 0, -1234.0, 0, 0, "Ohm"),
+    "negative-zero": (1, 0, 3, 2, -0.0, 0, 0, "A"),
+    "beyond-the-table": (2, 0, 3, 0, 1e21, 0, 0, "Ohm"),
+    "below-the-table": (1, 0, 3, 2, 5e-17, 0, 0, "F"),
+    "fixed-exponent-form": (1, 1, 3, 2, 12345.0, 12345, 0, ""),
+    "fixed-half-rounds-away": (1, 3, 5, 3, -0.0005, 1, -1, "%"),
+    "fixed-wide-value": (0, 1, 18, 18, 1.0, 0xFFFFFFFFFFFFFFFF, -64, ""),
+    "precision-and-digits-out-of-range": (1, 0, -7, 99, 999.996, 0, 0, "F"),
+    "not-finite": (0, 0, 3, 0, math.inf, 0, 0, "A"),
+}
+for name, (sep, flags, precision, digits, x, significand, exponent, unit) in ENG.items():
+    data = struct.pack("<BBiidQh", sep, flags, precision, digits, x, significand, exponent)
+    write("fuzz_eng_format", name, data + unit.encode("utf-8"))
+
+# fuzz_integer_text: uint8 flags (bit 0: UTF-16 text, bit 1: step up), int32 MinValue,
+# int32 MaxValue, int32 Increment, text.
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
+TEXT = {
+    "below-the-range": (0, 10, 1500, 10, "5"),
+    "above-the-range": (2, 10, 1500, 10, "2000"),
+    "empty": (0, 10, 1500, 10, ""),
+    "letters": (0, 10, 1500, 10, "abc"),
+    "leading-zeros": (2, 10, 1500, 10, "007"),
+    "leading-blank": (0, 10, 1500, 10, " 50"),
+    "trailing-blank": (0, 10, 1500, 10, "50 "),
+    "lone-sign": (0, 10, 1500, 10, "-"),
+    "plus-sign": (2, 3, 40, 1, "+12"),
+    "decimal-separator": (0, 3, 40, 1, "1,5"),
+    "hexadecimal": (0, 0, 1000, 1, "0x1F"),
+    "no-range": (2, 0, 0, 1, "-2147483648"),
+    "int-max": (2, INT_MIN, INT_MAX, INT_MAX, "2147483647"),
+    "beyond-int": (0, 3, 40, 1, "99999999999999999999"),
+    "inverter-range": (0, -100, 0, 1, "-5"),
+    "inverted-range": (0, 246, 0, 5, ""),
+    "arabic-indic-digits": (1, 0, 100, 1, "\u0661\u0662"),
+    "fullwidth-digits": (1, 0, 100, 1, "\uff11\uff12"),
+}
+for name, (flags, minimum, maximum, increment, text) in TEXT.items():
+    head = struct.pack("<Biii", flags, minimum, maximum, increment)
+    body = text.encode("utf-16-le") if flags & 1 else text.encode("latin-1")
+    write("fuzz_integer_text", name, head + body)
+
+# fuzz_design: int16 mode, uint8 separator (bit 0 ","), uint32 raw, int32 × 13 inputs
+# (ui_min uin_min ui_max uin_max uf usat ua uan freq current ripple thfe divcur), int32 × 7
+# series (cap coil cout rsc div rbe rb). All seeds mark every value raw, so it is used as
+# written; the clamped spin edits still read it clamped unless bit 20 is set too.
+ALL_RAW = (1 << 20) - 1
+START_SERIES = (2, 1, 1, 2, 3, 2, 2)
+DESIGNS = {
+    # The start-up design and the worked examples of the equations.
+    "start-up": (0, 1, 0, (12, 0, 12, 0, 600, 800, 5, 0, 50, 50, 10, 20, 100)),
+    "step-down-uinmax-15": (0, 1, 0, (12, 0, 15, 0, 600, 800, 5, 0, 50, 50, 10, 20, 100)),
+    "step-up": (1, 1, 0, (5, 0, 5, 0, 600, 800, 12, 0, 50, 50, 100, 20, 100)),
+    "inverter": (2, 1, 0, (5, 0, 5, 0, 600, 800, -5, 0, 50, 50, 100, 20, 100)),
+    "step-up-down": (3, 1, 0, (5, 0, 5, 0, 600, 800, 12, 0, 50, 50, 100, 20, 100)),
+    "step-up-down-e192": (3, 0, 0, (5, 0, 5, 0, 600, 800, 12, 0, 50, 50, 100, 20, 100)),
+    # Failing validity, a meaningless but valid design, both checks failing.
+    "step-down-no-headroom": (0, 1, 0, (6, 0, 6, 0, 600, 1000, 5, 0, 50, 50, 10, 20, 100)),
+    "step-up-below-input": (1, 1, 0, (12, 0, 12, 0, 600, 800, 5, 0, 50, 50, 100, 20, 100)),
+    "duty-and-peak": (1, 1, 0, (3, 0, 3, 0, 2000, 1500, 40, 9, 10, 1500, 10, 5, 1000)),
+    "min-above-max": (0, 1, 0, (12, 5, 12, 0, 600, 800, 5, 0, 50, 50, 10, 20, 100)),
+    "output-to-zero-volts": (0, 1, 0, (12, 0, 12, 0, 600, 800, 0, 7, 50, 50, 10, 20, 100)),
+    # The degenerate designs that end with an arithmetic error.
+    "step-up-tratio-minus-one": (1, 1, 0, (5, 0, 5, 0, 600, 600, 0, 0, 50, 50, 100, 20, 100)),
+    "step-up-tratio-zero": (1, 1, 0, (6, 0, 6, 0, 1000, 800, 5, 0, 50, 50, 100, 20, 100)),
+    "step-down-dmax-zero": (0, 1, 0, (12, 0, 5, 0, 600, 1000, 4, 0, 50, 50, 10, 20, 100)),
+    "step-up-down-negative-output": (3, 1, 0, (5, 0, 5, 0, 600, 800, -20, 0, 50, 50, 100, 20, 100)),
+    # Typed far outside the ranges, and the clamped spin edits as typed.
+    "typed-extremes": (1, 0, 0, (INT_MAX, INT_MIN, INT_MIN, INT_MAX, 0, 0, INT_MIN, INT_MIN,
+                                 0, 0, 0, 0, 0)),
+    "clamped-as-typed-zero-frequency": (0, 1, 1 << 20, (12, 0, 12, 0, 600, 800, 5, 0, 0, 50,
+                                                        10, 20, 100)),
+    "mode-outside-the-four": (-32768, 1, 0, (5, 0, 5, 0, 600, 800, 12, 0, 50, 50, 100, 20, 100)),
+}
+for name, (mode, separator, extra, inputs) in DESIGNS.items():
+    series = START_SERIES if name != "step-up-down-e192" else (6, 6, 6, 6, 6, 6, 6)
+    if name == "typed-extremes":
+        series = (-1, INT_MAX, INT_MIN, 7, -2, 6, 0)
+    data = struct.pack("<hBI", mode, separator, ALL_RAW | extra)
+    data += struct.pack("<13i", *inputs) + struct.pack("<7i", *series)
+    write("fuzz_design", name, data)

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a few seconds, starting from its committed seed corpus, and fails
+# on the first broken invariant, crash, hang or sanitizer report (the caller sets the sanitizer
+# options). Inputs the run finds go into the build folder, never into the committed corpus.
+#
+# usage: run-fuzzers.sh <clang build dir> [seconds per target]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+seconds=${2:-15}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+for corpus in "$source_dir"/fuzz/corpus/*/; do
+    target=$(basename "$corpus")
+    found="$build/fuzz/found/$target"
+    log="$build/fuzz/$target.log"
+    mkdir -p "$found"
+    if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$build/fuzz/$target-" "$found" "$corpus" >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "FAIL: $target; the input that broke it is $build/fuzz/$target-*" >&2
+        exit 1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: //p' "$log")
+    echo "$target: $runs executions in $seconds s, every invariant held"
+done
