@@ -1,11 +1,14 @@
 // Start-up time and peak memory of the Ferolan window against an empty QDialog of the same
 // size, each started the same way: a fresh process that builds the window, shows it, and ends
-// once it has been painted. The parent starts both alternately and compares the medians.
+// once it has been painted. The parent starts them alternately and compares the medians.
+// A third run, the same dialog with one line of text, shows what any window pays for starting
+// the font system (fontconfig and Qt's font database), which the empty dialog never does.
 //
 //   ferolan_bench_window_startup [runs]     (default 21 runs of each)
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -32,15 +35,18 @@ public:
     }
 };
 
-int RunChild(int argc, char** argv, bool form) {
+enum class Window { form, empty, text };
+
+int RunChild(int argc, char** argv, Window kind) {
     QApplication application(argc, argv);
     FirstPaint painted;
     std::unique_ptr<QDialog> window;
-    if (form) {
+    if (kind == Window::form) {
         window = std::make_unique<ferolan::TForm1>();
     } else {
         window = std::make_unique<QDialog>();
         window->setFixedSize(807, 534);
+        if (kind == Window::text) new QLabel(QStringLiteral("Ferolan"), window.get());
     }
     window->installEventFilter(&painted);
     window->show();
@@ -78,28 +84,34 @@ T Median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (argc > 1 && std::string(argv[1]) == "--form") return RunChild(argc, argv, true);
-    if (argc > 1 && std::string(argv[1]) == "--empty") return RunChild(argc, argv, false);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--form") return RunChild(argc, argv, Window::form);
+    if (mode == "--empty") return RunChild(argc, argv, Window::empty);
+    if (mode == "--text") return RunChild(argc, argv, Window::text);
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    std::vector<double> formTimes, emptyTimes;
-    std::vector<long> formMemory, emptyMemory;
-    Measure(argv[0], "--form");  // warm the file cache for both
-    Measure(argv[0], "--empty");
+    const char* const modes[] = {"--form", "--empty", "--text"};
+    std::vector<double> times[3];
+    std::vector<long> memory[3];
+    for (const char* mode : modes) Measure(argv[0], mode);  // warm the file cache
     for (int i = 0; i < runs; ++i) {
-        const Sample form = Measure(argv[0], "--form");
-        const Sample empty = Measure(argv[0], "--empty");
-        formTimes.push_back(form.milliseconds);
-        emptyTimes.push_back(empty.milliseconds);
-        formMemory.push_back(form.maxResidentKiB);
-        emptyMemory.push_back(empty.maxResidentKiB);
+        for (int m = 0; m < 3; ++m) {
+            const Sample sample = Measure(argv[0], modes[m]);
+            times[m].push_back(sample.milliseconds);
+            memory[m].push_back(sample.maxResidentKiB);
+        }
     }
-    const double formTime = Median(formTimes), emptyTime = Median(emptyTimes);
-    const long formRss = Median(formMemory), emptyRss = Median(emptyMemory);
-    std::printf("runs of each:               %d\n", runs);
-    std::printf("start-up until painted:     Ferolan %.1f ms, empty dialog %.1f ms, ratio %.2f\n",
-                formTime, emptyTime, formTime / emptyTime);
-    std::printf("peak resident memory:       Ferolan %ld KiB, empty dialog %ld KiB, ratio %.2f\n",
+    const double form = Median(times[0]), empty = Median(times[1]), text = Median(times[2]);
+    const long formRss = Median(memory[0]), emptyRss = Median(memory[1]);
+    const long textRss = Median(memory[2]);
+    std::printf("runs of each:            %d\n", runs);
+    std::printf("start-up until painted:  Ferolan %.1f ms, empty dialog %.1f ms: ratio %.2f\n",
+                form, empty, form / empty);
+    std::printf("                         dialog with one label %.1f ms: ratio %.2f\n", text,
+                form / text);
+    std::printf("peak resident memory:    Ferolan %ld KiB, empty dialog %ld KiB: ratio %.2f\n",
                 formRss, emptyRss, double(formRss) / double(emptyRss));
+    std::printf("                         dialog with one label %ld KiB: ratio %.2f\n", textRss,
+                double(formRss) / double(textRss));
     return 0;
 }
