@@ -67,8 +67,16 @@ public:
                                      : static_cast<SpinEditBase*>(plain);
     }
 
-    // Shown and active, so setFocus() really moves the focus.
+    // Shown and active, so setFocus() really moves the focus; the focus is on `elsewhere`,
+    // not on the first spin edit as activation would leave it.
     [[nodiscard]] bool ShowActive() {
+        if (!Activate()) return false;
+        elsewhere->setFocus();
+        return elsewhere->hasFocus();
+    }
+
+    // Shown and active again, the focus where the window kept it.
+    [[nodiscard]] bool Activate() {
         show();
         activateWindow();
         QApplication::setActiveWindow(this);

@@ -367,8 +367,8 @@ void SpinValueTest::the_focus_leaves_only_when_it_moves_inside_the_window() {
     if (!rewritten) {
         menu.close();
         otherWindow.close();
-        QVERIFY(window.ShowActive());
-        edit.setFocus();
+        QVERIFY(window.Activate());
+        QVERIFY(edit.hasFocus());
         QCOMPARE(edit.text(), QStringLiteral("5"));
     }
 }
@@ -388,7 +388,7 @@ void SpinValueTest::a_focus_move_while_the_window_is_inactive_counts_when_it_is_
     QCOMPARE(edit.text(), QStringLiteral("abc"));
 
     otherWindow.close();
-    QVERIFY(window.ShowActive());
+    QVERIFY(window.Activate());
     QVERIFY(window.elsewhere->hasFocus());
     QCOMPARE(edit.text(), QStringLiteral("10"));
 }
@@ -485,8 +485,8 @@ void SpinValueTest::detached_change_handlers_come_back_as_they_were() {
     {
         const ChangeHandlersDetached outer{&a, &withoutHandler};
         {
-            // a twice and once more inside: each detach gives back what it found.
-            const ChangeHandlersDetached inner{&a, &b, &a};
+            // a once more, b twice: each detach gives back what it found.
+            const ChangeHandlersDetached inner{&b, &a, &b};
             a.SetValue(1);
             b.SetValue(1);
             QVERIFY(!a.OnChange());
