@@ -22,6 +22,8 @@ void Beep() {
     }
 }
 
-void SetBeepHandler(std::function<void()> handler) { InstalledHandler() = std::move(handler); }
+void SetBeepHandler(std::function<void()> handler) {
+    InstalledHandler() = std::move(handler);
+}
 
 }  // namespace ferolan

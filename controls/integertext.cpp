@@ -10,8 +10,12 @@ namespace {
 constexpr long long kIntMin = std::numeric_limits<int>::min();
 constexpr long long kIntMax = std::numeric_limits<int>::max();
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
@@ -38,7 +42,9 @@ std::optional<int> IntegerOfText(QStringView text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-QString DecimalText(int v) { return QString::number(v); }
+QString DecimalText(int v) {
+    return QString::number(v);
+}
 
 int SaturatedSum(int a, long long b) {
     // |b| is at most 2^31 for every caller (an Increment), so the 64-bit sum cannot overflow.

@@ -22,7 +22,7 @@ struct ManualClock::State {
 namespace {
 
 class ManualTimer final : public RepeatTimer {
-public:
+  public:
     ManualTimer(std::shared_ptr<ManualClock::State> clock, std::function<void()> onTimeout)
         : clock_(std::move(clock)), onTimeout_(std::move(onTimeout)) {
         clock_->timers.push_back(this);
@@ -48,7 +48,7 @@ public:
         onTimeout();
     }
 
-private:
+  private:
     std::shared_ptr<ManualClock::State> clock_;
     std::function<void()> onTimeout_;
     long long dueMs_ = 0;
@@ -84,6 +84,8 @@ void ManualClock::Advance(int ms) {
     state_->nowMs = endMs;
 }
 
-long long ManualClock::NowMs() const { return state_->nowMs; }
+long long ManualClock::NowMs() const {
+    return state_->nowMs;
+}
 
 }  // namespace ferolan

@@ -13,7 +13,7 @@
 namespace ferolan {
 
 class ManualClock {
-public:
+  public:
     ManualClock();
     ~ManualClock();
     ManualClock(const ManualClock&) = delete;
@@ -24,7 +24,7 @@ public:
 
     struct State;  // shared with the timers, so a timer may outlive the clock
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

@@ -4,7 +4,9 @@ namespace ferolan {
 
 TPopupMenu::TPopupMenu(QWidget* parent) : QMenu(parent) {}
 
-QWidget* TPopupMenu::PopupComponent() const { return popupComponent_.data(); }
+QWidget* TPopupMenu::PopupComponent() const {
+    return popupComponent_.data();
+}
 
 void TPopupMenu::PopupFor(QWidget* control, const QPoint& globalPos) {
     popupComponent_ = control;

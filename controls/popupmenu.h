@@ -15,7 +15,7 @@ namespace ferolan {
 class TPopupMenu : public QMenu {
     Q_OBJECT
 
-public:
+  public:
     explicit TPopupMenu(QWidget* parent = nullptr);
 
     // The control of the last PopupFor(); nullptr before the first one or once that control is
@@ -26,7 +26,7 @@ public:
     // QMenu::aboutToShow runs before this returns and already sees the control.
     void PopupFor(QWidget* control, const QPoint& globalPos);
 
-private:
+  private:
     QPointer<QWidget> popupComponent_;
 };
 

@@ -8,7 +8,7 @@ namespace ferolan {
 namespace {
 
 class QtRepeatTimer final : public RepeatTimer {
-public:
+  public:
     explicit QtRepeatTimer(std::function<void()> onTimeout) {
         // A precise timer: the coarse default may shift a 100 ms repeat by 5 %.
         timer_.setTimerType(Qt::PreciseTimer);
@@ -17,7 +17,7 @@ public:
     void Start(int intervalMs) override { timer_.start(intervalMs); }
     void Stop() override { timer_.stop(); }
 
-private:
+  private:
     QTimer timer_;
 };
 

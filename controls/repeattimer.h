@@ -17,7 +17,7 @@ namespace ferolan {
 // and then every ms milliseconds, until Stop(), another Start() or destruction. Calling Start()
 // from inside the handler is allowed and sets the interval of the following timeouts.
 class RepeatTimer {
-public:
+  public:
     virtual ~RepeatTimer() = default;
     virtual void Start(int intervalMs) = 0;
     virtual void Stop() = 0;

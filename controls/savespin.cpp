@@ -1,11 +1,14 @@
 // The two spin edit kinds, which differ only in the read, and the handler detach.
 
-#include "controls/integertext.h"
 #include "controls/savespin.h"
+
+#include "controls/integertext.h"
 
 namespace ferolan {
 
-int TSpinEdit::Value() { return IntegerOfText(text()).value_or(MinValue()); }
+int TSpinEdit::Value() {
+    return IntegerOfText(text()).value_or(MinValue());
+}
 
 int TSaveSpinEdit::Value() {
     try {

@@ -45,7 +45,7 @@ class TPopupMenu;
 class SpinEditBase : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     using ChangeHandler = std::function<void(SpinEditBase& sender)>;
 
     // Text "0", Increment 1, EditorEnabled and AutoSelect true, MinValue = MaxValue = 0 (no
@@ -99,7 +99,7 @@ public:
     void SetOnChange(ChangeHandler handler);
     const ChangeHandler& OnChange() const { return onChange_; }
 
-protected:
+  protected:
     // Whether a read must leave the text alone: the field is its window's focus widget and
     // the focus-lost step is not running.
     bool HasEditFocus() const;
@@ -116,7 +116,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     bool EditAllowed() const { return editorEnabled_ && !isReadOnly(); }
     void TextChanged();
     void FocusLostStep();
@@ -146,7 +146,7 @@ private:
 class TSpinEdit : public SpinEditBase {
     Q_OBJECT
 
-public:
+  public:
     using SpinEditBase::SpinEditBase;
     int Value() override;
 };
@@ -159,7 +159,7 @@ public:
 class TSaveSpinEdit : public SpinEditBase {
     Q_OBJECT
 
-public:
+  public:
     using SpinEditBase::SpinEditBase;
     int Value() override;
 };
@@ -170,13 +170,13 @@ public:
 //   { ChangeHandlersDetached detached{se_ui_min, se_uin_min}; se_ui_max->SetValue(...); }
 // A spin edit destroyed meanwhile is skipped.
 class ChangeHandlersDetached {
-public:
+  public:
     ChangeHandlersDetached(std::initializer_list<SpinEditBase*> spinEdits);
     ~ChangeHandlersDetached();
     ChangeHandlersDetached(const ChangeHandlersDetached&) = delete;
     ChangeHandlersDetached& operator=(const ChangeHandlersDetached&) = delete;
 
-private:
+  private:
     std::vector<std::pair<QPointer<SpinEditBase>, SpinEditBase::ChangeHandler>> detached_;
 };
 

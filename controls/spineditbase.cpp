@@ -50,9 +50,13 @@ SpinEditBase::SpinEditBase(QWidget* parent)
 
 SpinEditBase::~SpinEditBase() = default;
 
-void SpinEditBase::SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+void SpinEditBase::SetPopupMenu(TPopupMenu* menu) {
+    popupMenu_ = menu;
+}
 
-TPopupMenu* SpinEditBase::PopupMenu() const { return popupMenu_.data(); }
+TPopupMenu* SpinEditBase::PopupMenu() const {
+    return popupMenu_.data();
+}
 
 int SpinEditBase::ClampValue(int v) const {
     if (minValue_ == maxValue_) return v;  // no range at all, as after construction
@@ -61,7 +65,9 @@ int SpinEditBase::ClampValue(int v) const {
     return v;
 }
 
-void SpinEditBase::SetValue(int v) { WriteText(DecimalText(ClampValue(v))); }
+void SpinEditBase::SetValue(int v) {
+    WriteText(DecimalText(ClampValue(v)));
+}
 
 // The read clamps first and the write clamps the sum, so a step from a bound stays there and
 // a text out of range steps from the nearer bound. While the field has the focus the read
@@ -89,7 +95,9 @@ int SpinEditBase::MinEditHeight() const {
     return MinEditHeightFor(fontHeight, systemFontHeight, kThinBorderHeight);
 }
 
-void SpinEditBase::SetOnChange(ChangeHandler handler) { onChange_ = std::move(handler); }
+void SpinEditBase::SetOnChange(ChangeHandler handler) {
+    onChange_ = std::move(handler);
+}
 
 bool SpinEditBase::HasEditFocus() const {
     return !focusLostRunning_ && window()->focusWidget() == this;
@@ -192,8 +200,8 @@ void SpinEditBase::resizeEvent(QResizeEvent* event) {
 void SpinEditBase::PlaceStepButtons() {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this)
-                                 : 0;
+    const int frame =
+        hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
     stepButtons_->setGeometry(width() - frame - StepButtons::kWidth, frame, StepButtons::kWidth,
                               height() - 2 * frame);
 }

@@ -21,8 +21,7 @@ namespace {
 // keyboards and types characters.
 bool IsShortcut(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    return (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
-           !(modifiers & Qt::AltModifier);
+    return (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
 }
 
 bool PastesOrCutsOrUndoes(const QKeyEvent& event) {
@@ -43,10 +42,14 @@ bool DeletesWithoutCharacter(const QKeyEvent& event) {
 QString CharactersOf(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return QString(QChar(13));
-        case Qt::Key_Backspace: return QString(QChar(8));
-        case Qt::Key_Delete: return {};  // its text may be DEL (127), but it deletes, not types
-        default: return event.text();
+        case Qt::Key_Enter:
+            return QString(QChar(13));
+        case Qt::Key_Backspace:
+            return QString(QChar(8));
+        case Qt::Key_Delete:
+            return {};  // its text may be DEL (127), but it deletes, not types
+        default:
+            return event.text();
     }
 }
 
@@ -56,8 +59,8 @@ bool SpinEditBase::CharAccepted(QChar c) const {
     const char16_t code = c.unicode();
     // The decimal separator is refused like any letter: no integer holds it, so a field showing
     // "12,5" would compute with its MinValue() while looking like twelve and a half.
-    bool accepted = code == u'+' || code == u'-' || (code >= u'0' && code <= u'9') ||
-                    (code < 32 && code != 13);
+    bool accepted =
+        code == u'+' || code == u'-' || (code >= u'0' && code <= u'9') || (code < 32 && code != 13);
     if (!editorEnabled_ && (code >= 32 || code == 8)) accepted = false;
     return accepted;
 }

@@ -9,7 +9,8 @@
 
 namespace ferolan {
 
-StepButtons::StepButtons(QWidget* focusControl) : QWidget(focusControl), focusControl_(focusControl) {
+StepButtons::StepButtons(QWidget* focusControl)
+    : QWidget(focusControl), focusControl_(focusControl) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);  // not the I-beam of the edit underneath
     resize(kWidth, 17);
@@ -17,26 +18,35 @@ StepButtons::StepButtons(QWidget* focusControl) : QWidget(focusControl), focusCo
 
 StepButtons::~StepButtons() = default;
 
-void StepButtons::SetOnUpClick(std::function<void()> handler) { onUpClick_ = std::move(handler); }
+void StepButtons::SetOnUpClick(std::function<void()> handler) {
+    onUpClick_ = std::move(handler);
+}
 
 void StepButtons::SetOnDownClick(std::function<void()> handler) {
     onDownClick_ = std::move(handler);
 }
 
-QRect StepButtons::UpRect() const { return {0, 0, width(), height() / 2}; }
+QRect StepButtons::UpRect() const {
+    return {0, 0, width(), height() / 2};
+}
 
 QRect StepButtons::DownRect() const {
     const int top = height() / 2 - 1;
     return {0, top, width(), height() - top};
 }
 
-QSize StepButtons::sizeHint() const { return {kWidth, 17}; }
+QSize StepButtons::sizeHint() const {
+    return {kWidth, 17};
+}
 
 QRect StepButtons::RectOf(Button button) const {
     switch (button) {
-        case Button::Up: return UpRect();
-        case Button::Down: return DownRect();
-        case Button::None: break;
+        case Button::Up:
+            return UpRect();
+        case Button::Down:
+            return DownRect();
+        case Button::None:
+            break;
     }
     return {};
 }
@@ -151,9 +161,9 @@ void StepButtons::DrawButton(QPainter& painter, Button button) const {
     QStyleOption arrow = option;
     arrow.rect = option.rect.adjusted(3, 2, -3, -2);
     if (sunken) arrow.rect.translate(1, 1);
-    style()->drawPrimitive(button == Button::Up ? QStyle::PE_IndicatorArrowUp
-                                                : QStyle::PE_IndicatorArrowDown,
-                           &arrow, &painter, this);
+    style()->drawPrimitive(
+        button == Button::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow,
+        &painter, this);
 }
 
 }  // namespace ferolan

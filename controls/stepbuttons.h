@@ -21,7 +21,7 @@ class RepeatTimer;
 class StepButtons : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kWidth = 15;
     static constexpr int kFirstRepeatMs = 400;
     static constexpr int kRepeatMs = 100;
@@ -39,7 +39,7 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -47,7 +47,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     enum class Button { None, Up, Down };
 
     QRect RectOf(Button button) const;

@@ -19,34 +19,36 @@ enum class Kind { Clamped, Plain };
 
 // Counts Beep() calls while it lives.
 class BeepCounter {
-public:
-    BeepCounter() { SetBeepHandler([this] { ++count_; }); }
+  public:
+    BeepCounter() {
+        SetBeepHandler([this] { ++count_; });
+    }
     ~BeepCounter() { SetBeepHandler({}); }
     BeepCounter(const BeepCounter&) = delete;
     BeepCounter& operator=(const BeepCounter&) = delete;
     int Count() const { return count_; }
 
-private:
+  private:
     int count_ = 0;
 };
 
 // Records the text each change-handler call sees.
 class ChangeLog {
-public:
+  public:
     void Attach(SpinEditBase& edit) {
         edit.SetOnChange([this](SpinEditBase& sender) { texts_ << sender.text(); });
     }
     int Count() const { return static_cast<int>(texts_.size()); }
     const QStringList& Texts() const { return texts_; }
 
-private:
+  private:
     QStringList texts_;
 };
 
 // A top-level window with one spin edit of each kind and a line edit that takes the focus
 // away from them.
 class SpinWindow : public QWidget {
-public:
+  public:
     SpinWindow() {
         auto* layout = new QVBoxLayout(this);
         clamped = new TSaveSpinEdit(this);

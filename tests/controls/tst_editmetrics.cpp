@@ -5,7 +5,7 @@
 class EditMetricsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void the_smallest_edit_height_follows_both_fonts_data();
     void the_smallest_edit_height_follows_both_fonts();
 };

@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(std::optional<int>)
 class IntegerTextTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void a_text_is_an_integer_only_in_plain_decimal_form_data();
     void a_text_is_an_integer_only_in_plain_decimal_form();
     void the_canonical_text_reads_back_as_its_number_data();

@@ -37,7 +37,7 @@ void RequestContextMenu(SpinEditBase& edit, Request request) {
 class PopupMenuTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup();
 
     void a_request_opens_the_shared_menu_on_its_control_data();
@@ -46,7 +46,9 @@ private slots:
     void a_spin_edit_without_a_popup_menu_opens_the_edit_menu();
 };
 
-void PopupMenuTest::cleanup() { QVERIFY(NoWindowLeft()); }
+void PopupMenuTest::cleanup() {
+    QVERIFY(NoWindowLeft());
+}
 
 void PopupMenuTest::a_request_opens_the_shared_menu_on_its_control_data() {
     QTest::addColumn<Request>("request");

@@ -10,14 +10,23 @@
 using namespace ferolan;
 using namespace ferolan::test;
 
-enum class ClipboardAction { CtrlV, ShiftInsert, CtrlX, ShiftDelete, CtrlZ, MenuPaste, MenuCut,
-                             MenuDelete, MenuUndo };
+enum class ClipboardAction {
+    CtrlV,
+    ShiftInsert,
+    CtrlX,
+    ShiftDelete,
+    CtrlZ,
+    MenuPaste,
+    MenuCut,
+    MenuDelete,
+    MenuUndo
+};
 Q_DECLARE_METATYPE(ClipboardAction)
 
 class SpinKeysTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -30,7 +39,7 @@ private slots:
     void shortcuts_that_leave_the_text_pass_without_a_beep_data();
     void shortcuts_that_leave_the_text_pass_without_a_beep();
 
-private:
+  private:
     // Shown and active, the clamped spin edit focused with "12" and the cursor at the end.
     SpinEditBase& FocusedEdit(const QString& text = QStringLiteral("12"));
 
@@ -93,19 +102,18 @@ void SpinKeysTest::typed_keys_enter_the_text_or_beep_data() {
     QTest::newRow("editor disabled: digit") << false << false << typed("5") << "12" << 1;
     QTest::newRow("editor disabled: sign") << false << false << typed("-") << "12" << 1;
     QTest::newRow("editor disabled: letter") << false << false << typed("a") << "12" << 1;
-    QTest::newRow("editor disabled: Enter") << false << false << keys({Qt::Key_Return}) << "12"
-                                            << 1;
-    QTest::newRow("editor disabled: Backspace") << false << false << keys({Qt::Key_Backspace})
-                                                << "12" << 1;
-    QTest::newRow("editor disabled: Delete") << false << false
-                                             << keys({Qt::Key_Home, Qt::Key_Delete}) << "12" << 1;
+    QTest::newRow("editor disabled: Enter")
+        << false << false << keys({Qt::Key_Return}) << "12" << 1;
+    QTest::newRow("editor disabled: Backspace")
+        << false << false << keys({Qt::Key_Backspace}) << "12" << 1;
+    QTest::newRow("editor disabled: Delete")
+        << false << false << keys({Qt::Key_Home, Qt::Key_Delete}) << "12" << 1;
     QTest::newRow("editor disabled: word delete")
         << false << false << keys({Qt::Key_Backspace}, Qt::ControlModifier) << "12" << 1;
-    QTest::newRow("editor disabled: navigation") << false << false
-                                                 << keys({Qt::Key_Left, Qt::Key_Home}) << "12"
-                                                 << 0;
-    QTest::newRow("editor disabled: Escape") << false << false << keys({Qt::Key_Escape}) << "12"
-                                             << 0;
+    QTest::newRow("editor disabled: navigation")
+        << false << false << keys({Qt::Key_Left, Qt::Key_Home}) << "12" << 0;
+    QTest::newRow("editor disabled: Escape")
+        << false << false << keys({Qt::Key_Escape}) << "12" << 0;
 
     // Read-only: the character rule still beeps; what it lets through the field ignores.
     QTest::newRow("read-only: digit") << true << true << typed("5") << "12" << 0;
@@ -181,9 +189,10 @@ void SpinKeysTest::paste_cut_and_undo_work_only_in_an_editable_field_data() {
         QTest::addRow("editable, %s", outcome.name)
             << true << false << outcome.action << outcome.text << outcome.clipboard;
         QTest::addRow("editor disabled, %s", outcome.name)
-            << false << false << outcome.action << "123" << "77x";
-        QTest::addRow("read-only, %s", outcome.name)
-            << true << true << outcome.action << "123" << "77x";
+            << false << false << outcome.action << "123"
+            << "77x";
+        QTest::addRow("read-only, %s", outcome.name) << true << true << outcome.action << "123"
+                                                     << "77x";
     }
 }
 
@@ -219,19 +228,33 @@ void SpinKeysTest::paste_cut_and_undo_work_only_in_an_editable_field() {
         menu->close();
     };
     switch (action) {
-        case ClipboardAction::CtrlV: QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); break;
+        case ClipboardAction::CtrlV:
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            break;
         case ClipboardAction::ShiftInsert:
             QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
             break;
-        case ClipboardAction::CtrlX: QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier); break;
+        case ClipboardAction::CtrlX:
+            QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+            break;
         case ClipboardAction::ShiftDelete:
             QTest::keyClick(&edit, Qt::Key_Delete, Qt::ShiftModifier);
             break;
-        case ClipboardAction::CtrlZ: QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier); break;
-        case ClipboardAction::MenuPaste: choose(QStringLiteral("&Paste")); break;
-        case ClipboardAction::MenuCut: choose(QStringLiteral("Cu&t")); break;
-        case ClipboardAction::MenuDelete: choose(QStringLiteral("Delete")); break;
-        case ClipboardAction::MenuUndo: choose(QStringLiteral("&Undo")); break;
+        case ClipboardAction::CtrlZ:
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case ClipboardAction::MenuPaste:
+            choose(QStringLiteral("&Paste"));
+            break;
+        case ClipboardAction::MenuCut:
+            choose(QStringLiteral("Cu&t"));
+            break;
+        case ClipboardAction::MenuDelete:
+            choose(QStringLiteral("Delete"));
+            break;
+        case ClipboardAction::MenuUndo:
+            choose(QStringLiteral("&Undo"));
+            break;
     }
     QCOMPARE(edit.text(), text);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);

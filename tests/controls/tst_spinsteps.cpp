@@ -16,7 +16,9 @@ Q_DECLARE_METATYPE(Trigger)
 
 namespace {
 
-StepButtons& ButtonsOf(SpinEditBase& edit) { return *edit.findChild<StepButtons*>(); }
+StepButtons& ButtonsOf(SpinEditBase& edit) {
+    return *edit.findChild<StepButtons*>();
+}
 
 void SendMouse(QWidget& widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
                Qt::MouseButtons held) {
@@ -53,7 +55,7 @@ void Step(SpinEditBase& edit, Trigger trigger, bool up) {
 class SpinStepsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -70,7 +72,7 @@ private slots:
     void pressing_a_step_button_focuses_a_tab_stop();
     void the_step_buttons_sit_at_the_right_edge_beside_the_text();
 
-private:
+  private:
     std::unique_ptr<SpinWindow> window_;
 };
 
@@ -102,21 +104,20 @@ void SpinStepsTest::a_step_moves_by_the_increment_and_stays_in_range_data() {
     QTest::newRow("up near the top") << clamped << 10 << 100 << 10 << "95" << true << "100";
     QTest::newRow("up at the top") << clamped << 10 << 100 << 10 << "100" << true << "100";
     QTest::newRow("down at the bottom") << clamped << 10 << 100 << 10 << "10" << false << "10";
-    QTest::newRow("up from below, clamped read") << clamped << 10 << 100 << 10 << "5" << true
-                                                 << "20";
+    QTest::newRow("up from below, clamped read")
+        << clamped << 10 << 100 << 10 << "5" << true << "20";
     QTest::newRow("up from letters") << clamped << 10 << 100 << 10 << "abc" << true << "20";
-    QTest::newRow("plain, up from below, plain read") << plain << 10 << 100 << 10 << "5" << true
-                                                      << "15";
-    QTest::newRow("plain, down from above") << plain << 10 << 100 << 10 << "2000" << false
-                                            << "100";
+    QTest::newRow("plain, up from below, plain read")
+        << plain << 10 << 100 << 10 << "5" << true << "15";
+    QTest::newRow("plain, down from above") << plain << 10 << 100 << 10 << "2000" << false << "100";
     QTest::newRow("plain, up from letters") << plain << 10 << 100 << 10 << "abc" << true << "20";
     QTest::newRow("no range, up") << clamped << 0 << 0 << 1 << "-7" << true << "-6";
     QTest::newRow("no range, up at the largest int")
         << clamped << 0 << 0 << 1 << "2147483647" << true << "2147483647";
     QTest::newRow("no range, down at the smallest int")
         << clamped << 0 << 0 << 1 << "-2147483648" << false << "-2147483648";
-    QTest::newRow("no range, largest step") << plain << 0 << 0 << INT_MAX << "1000" << true
-                                            << "2147483647";
+    QTest::newRow("no range, largest step")
+        << plain << 0 << 0 << INT_MAX << "1000" << true << "2147483647";
 }
 
 void SpinStepsTest::a_step_moves_by_the_increment_and_stays_in_range() {
@@ -198,8 +199,8 @@ void SpinStepsTest::holding_a_step_button_steps_on_the_repeat_beat_data() {
     QTest::newRow("at the first repeat") << true << 400 << Times{400, 400};
     QTest::newRow("between repeats") << true << 450 << Times{400, 450};
     QTest::newRow("one second") << true << 1000 << Times{400, 500, 600, 700, 800, 900, 1000, 1000};
-    QTest::newRow("one second, down") << false << 1000
-                                      << Times{400, 500, 600, 700, 800, 900, 1000, 1000};
+    QTest::newRow("one second, down")
+        << false << 1000 << Times{400, 500, 600, 700, 800, 900, 1000, 1000};
 }
 
 void SpinStepsTest::holding_a_step_button_steps_on_the_repeat_beat() {

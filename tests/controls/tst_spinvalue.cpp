@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(FocusMove)
 class SpinValueTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup();
 
     void an_unfocused_read_returns_the_value_and_shows_it_data();
@@ -46,7 +46,9 @@ private slots:
     void detached_change_handlers_come_back_as_they_were();
 };
 
-void SpinValueTest::cleanup() { QVERIFY(NoWindowLeft()); }
+void SpinValueTest::cleanup() {
+    QVERIFY(NoWindowLeft());
+}
 
 void SpinValueTest::an_unfocused_read_returns_the_value_and_shows_it_data() {
     QTest::addColumn<Kind>("kind");
@@ -69,25 +71,22 @@ void SpinValueTest::an_unfocused_read_returns_the_value_and_shows_it_data() {
     QTest::newRow("plus sign") << clamped << 10 << 1500 << "+50" << 50 << "50" << 1;
     QTest::newRow("decimal comma") << clamped << 10 << 1500 << "12,5" << 10 << "10" << 1;
     QTest::newRow("hexadecimal") << clamped << 10 << 1500 << "0x1F" << 10 << "10" << 1;
-    QTest::newRow("beyond the int range") << clamped << 10 << 1500 << "99999999999" << 10 << "10"
-                                          << 1;
+    QTest::newRow("beyond the int range")
+        << clamped << 10 << 1500 << "99999999999" << 10 << "10" << 1;
     QTest::newRow("canonical") << clamped << 10 << 1500 << "50" << 50 << "50" << 0;
-    QTest::newRow("canonical at the top") << clamped << 10 << 1500 << "1500" << 1500 << "1500"
-                                          << 0;
+    QTest::newRow("canonical at the top") << clamped << 10 << 1500 << "1500" << 1500 << "1500" << 0;
     // MinValue == MaxValue means no range: any integer stands.
     QTest::newRow("no range, negative") << clamped << 0 << 0 << "-7" << -7 << "-7" << 0;
-    QTest::newRow("no range, largest int") << clamped << 0 << 0 << "2147483647" << 2147483647
-                                           << "2147483647" << 0;
+    QTest::newRow("no range, largest int")
+        << clamped << 0 << 0 << "2147483647" << 2147483647 << "2147483647" << 0;
     QTest::newRow("no range, letters") << clamped << 0 << 0 << "abc" << 0 << "0" << 1;
-    QTest::newRow("one-value range, other int") << clamped << 5 << 5 << "123" << 123 << "123"
-                                                << 0;
+    QTest::newRow("one-value range, other int") << clamped << 5 << 5 << "123" << 123 << "123" << 0;
     QTest::newRow("one-value range, letters") << clamped << 5 << 5 << "abc" << 5 << "5" << 1;
 
     // Plain: the integer of the text as typed (MinValue when none); the text stays.
     const auto plain = Kind::Plain;
     QTest::newRow("plain, below the range") << plain << 10 << 1500 << "5" << 5 << "5" << 0;
-    QTest::newRow("plain, above the range") << plain << 10 << 1500 << "2000" << 2000 << "2000"
-                                            << 0;
+    QTest::newRow("plain, above the range") << plain << 10 << 1500 << "2000" << 2000 << "2000" << 0;
     QTest::newRow("plain, letters") << plain << 10 << 1500 << "abc" << 10 << "abc" << 0;
     QTest::newRow("plain, leading zeros") << plain << 10 << 1500 << "007" << 7 << "007" << 0;
 }
@@ -124,8 +123,8 @@ void SpinValueTest::a_focused_read_keeps_the_text_until_the_focus_leaves_data() 
 
     // Range 10..1500. While focused both kinds read as above but write nothing; leaving writes
     // the canonical clamped value, MinValue for a text that is no integer.
-    for (const auto& [kind, name] : {std::pair(Kind::Clamped, "clamped"),
-                                     std::pair(Kind::Plain, "plain")}) {
+    for (const auto& [kind, name] :
+         {std::pair(Kind::Clamped, "clamped"), std::pair(Kind::Plain, "plain")}) {
         const bool clamped = kind == Kind::Clamped;
         const auto row = [name](const char* what) -> QTestData& {
             return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, what)));
@@ -230,18 +229,17 @@ void SpinValueTest::every_text_change_runs_the_change_handler_once_data() {
 
     // Start: focused, range 0..100, text "12" with the cursor at its end. The handler sees
     // each change once, after it happened; a change-free write is no change.
-    QTest::newRow("setText from outside") << EditAction([](SpinEditBase& e) {
-        e.setText(QStringLiteral("13"));
-    }) << QStringList{"13"};
-    QTest::newRow("setText with the same text") << EditAction([](SpinEditBase& e) {
-        e.setText(QStringLiteral("12"));
-    }) << QStringList{};
-    QTest::newRow("a typed digit") << EditAction([](SpinEditBase& e) {
-        QTest::keyClick(&e, Qt::Key_5);
-    }) << QStringList{"125"};
-    QTest::newRow("two typed digits") << EditAction([](SpinEditBase& e) {
-        QTest::keyClicks(&e, QStringLiteral("34"));
-    }) << QStringList{"123", "1234"};
+    QTest::newRow("setText from outside")
+        << EditAction([](SpinEditBase& e) { e.setText(QStringLiteral("13")); })
+        << QStringList{"13"};
+    QTest::newRow("setText with the same text")
+        << EditAction([](SpinEditBase& e) { e.setText(QStringLiteral("12")); }) << QStringList{};
+    QTest::newRow("a typed digit")
+        << EditAction([](SpinEditBase& e) { QTest::keyClick(&e, Qt::Key_5); })
+        << QStringList{"125"};
+    QTest::newRow("two typed digits")
+        << EditAction([](SpinEditBase& e) { QTest::keyClicks(&e, QStringLiteral("34")); })
+        << QStringList{"123", "1234"};
     QTest::newRow("backspace") << EditAction([](SpinEditBase& e) {
         QTest::keyClick(&e, Qt::Key_Backspace);
     }) << QStringList{"1"};
@@ -249,9 +247,8 @@ void SpinValueTest::every_text_change_runs_the_change_handler_once_data() {
         QTest::keyClick(&e, Qt::Key_5);
         QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
     }) << QStringList{"125", "12"};
-    QTest::newRow("a step") << EditAction([](SpinEditBase& e) {
-        QTest::keyClick(&e, Qt::Key_Up);
-    }) << QStringList{"13"};
+    QTest::newRow("a step") << EditAction([](SpinEditBase& e) { QTest::keyClick(&e, Qt::Key_Up); })
+                            << QStringList{"13"};
     QTest::newRow("clear") << EditAction([](SpinEditBase& e) { e.clear(); }) << QStringList{""};
 }
 
@@ -298,7 +295,8 @@ void SpinValueTest::typing_over_a_selection_is_not_rewritten_by_reads_in_the_han
     QCOMPARE(edit.Value(), 750);
 }
 
-void SpinValueTest::a_typed_value_below_the_range_reads_clamped_at_once_and_shows_clamped_on_leaving() {
+void SpinValueTest::
+    a_typed_value_below_the_range_reads_clamped_at_once_and_shows_clamped_on_leaving() {
     SpinWindow window;
     QVERIFY(window.ShowActive());
     TSaveSpinEdit& edit = *window.clamped;
@@ -345,9 +343,15 @@ void SpinValueTest::the_focus_leaves_only_when_it_moves_inside_the_window() {
     TPopupMenu menu;
     menu.addAction(QStringLiteral("100"));
     switch (move) {
-        case FocusMove::Tab: QTest::keyClick(&edit, Qt::Key_Tab); break;
-        case FocusMove::OtherWidget: window.elsewhere->setFocus(Qt::MouseFocusReason); break;
-        case FocusMove::Cleared: edit.clearFocus(); break;
+        case FocusMove::Tab:
+            QTest::keyClick(&edit, Qt::Key_Tab);
+            break;
+        case FocusMove::OtherWidget:
+            window.elsewhere->setFocus(Qt::MouseFocusReason);
+            break;
+        case FocusMove::Cleared:
+            edit.clearFocus();
+            break;
         case FocusMove::OtherWindowActivated:
             otherWindow.show();
             QApplication::setActiveWindow(&otherWindow);
