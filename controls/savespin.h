@@ -8,11 +8,14 @@
 //   user may leave out of range or empty while typing. text() and setText() work as usual.
 // - Only "+", "-", digits and control characters other than Enter can be typed; anything else
 //   (letters, Enter, the decimal separator) is dropped with a beep (controls/beep.h).
-//   EditorEnabled(false) also refuses printable characters, Backspace and Delete; paste and cut
-//   (keys, context menu, middle click) are then ignored without a beep. Nothing can be dropped
-//   onto the field.
+//   EditorEnabled(false) also refuses printable characters, Backspace, Delete and the word and
+//   line deletions; paste, cut, undo and redo (keys, context menu, middle click) are then
+//   ignored without a beep. Nothing can be dropped onto the field. Ctrl shortcuts and navigation
+//   keys pass as in QLineEdit.
 // - Up/Down keys and the step buttons (controls/stepbuttons.h) step by Increment(), not aligned
-//   to multiples of it (55 + 10 gives 65), held at the bounds; ReadOnly beeps instead.
+//   to multiples of it (55 + 10 gives 65), held at the bounds; ReadOnly beeps instead. A held
+//   button repeats on the RepeatTimer seam (controls/repeattimer.h), which tests drive with a
+//   ManualClock (controls/manualclock.h).
 // - One change handler, SetOnChange(), runs synchronously for every text change (typed, pasted,
 //   cut, stepped, written by the program, setText() from outside) and never for a write that
 //   leaves the text as it was. A handler that throws while a user edit or a step runs it is
@@ -25,8 +28,8 @@
 //   no read rewrites what the user is typing.
 //
 // The two kinds differ only in the Value() read:
-// - TSaveSpinEdit, the clamped kind, always returns a value inside the range and, unless it has
-//   the focus, rewrites the text to that value at once.
+// - TSaveSpinEdit, the clamped kind, always returns a value inside the range (any value when
+//   MinValue() == MaxValue()) and, unless it has the focus, rewrites the text to it at once.
 // - TSpinEdit, the plain kind, returns the integer of the text as typed, unclamped.
 
 #include <QLineEdit>
@@ -77,7 +80,8 @@ class SpinEditBase : public QLineEdit {
 
     // The value the text stands for; see TSaveSpinEdit and TSpinEdit.
     virtual int Value() = 0;
-    // text := decimal form of ClampValue(v), also while the field has the focus.
+    // text := decimal form of ClampValue(v), also while the field has the focus. The change
+    // handler runs before this returns; an exception it throws reaches the caller.
     void SetValue(int v);
 
     // One step: SetValue(Value() ± Increment()), held at the ends of the int range; with
