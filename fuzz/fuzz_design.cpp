@@ -47,7 +47,7 @@ constexpr int kRawClampedBit = 20;
 
 // A panel whose clamped spin edits give the typed value: the engine on inputs no window sends.
 class TypedPanel : public RecordingPanel {
-public:
+  public:
     int Read(Input input) override {
         reads.push_back(input);
         return at(input);
@@ -84,31 +84,34 @@ struct FieldShape {
     Field field;
     bool engineering;  // EngFormat(Unit) text; otherwise FormatFixed followed by the unit
     int precision;
-    int digits;        // -1: two from 1 up, none below (either may be shown)
+    int digits;  // -1: two from 1 up, none below (either may be shown)
     std::string_view unit;
 };
 
 // The presentation rows: notation, figures, decimals and unit of every result field.
 constexpr FieldShape kShapes[] = {
-    {Field::ed_ib, true, 3, 0, "A"},          {Field::ed_rbe, true, 3, 0, "Ohm"},
-    {Field::ed_e_rbe, true, 3, 0, "Ohm"},     {Field::ed_ibe, true, 3, 0, "A"},
-    {Field::ed_rb, true, 3, 0, "Ohm"},        {Field::ed_e_rb, true, 3, 0, "Ohm"},
-    {Field::ed_r1, true, 3, 1, ""},           {Field::ed_r2, true, 3, 1, ""},
-    {Field::ed_error, false, 5, 3, "%"},      {Field::ed_e_cap, true, 5, 0, "F"},
-    {Field::ed_e_coil, true, 5, 0, "H"},      {Field::ed_e_cout, true, 5, 2, "F"},
-    {Field::ed_e_rsc, true, 3, -1, "Ohm"},    {Field::ed_rratio, false, 3, 2, ""},
-    {Field::ed_tratio, false, 3, 2, ""},      {Field::ed_ton, true, 3, 2, "s"},
-    {Field::ed_toff, true, 3, 2, "s"},        {Field::ed_cap, true, 5, 0, "F"},
-    {Field::ed_coil, true, 3, 0, "H"},        {Field::ed_cpeak, true, 3, -1, "A"},
-    {Field::ed_ipeak2, true, 3, -1, "A"},     {Field::ed_rsc, true, 3, -1, "Ohm"},
+    {Field::ed_ib, true, 3, 0, "A"},       {Field::ed_rbe, true, 3, 0, "Ohm"},
+    {Field::ed_e_rbe, true, 3, 0, "Ohm"},  {Field::ed_ibe, true, 3, 0, "A"},
+    {Field::ed_rb, true, 3, 0, "Ohm"},     {Field::ed_e_rb, true, 3, 0, "Ohm"},
+    {Field::ed_r1, true, 3, 1, ""},        {Field::ed_r2, true, 3, 1, ""},
+    {Field::ed_error, false, 5, 3, "%"},   {Field::ed_e_cap, true, 5, 0, "F"},
+    {Field::ed_e_coil, true, 5, 0, "H"},   {Field::ed_e_cout, true, 5, 2, "F"},
+    {Field::ed_e_rsc, true, 3, -1, "Ohm"}, {Field::ed_rratio, false, 3, 2, ""},
+    {Field::ed_tratio, false, 3, 2, ""},   {Field::ed_ton, true, 3, 2, "s"},
+    {Field::ed_toff, true, 3, 2, "s"},     {Field::ed_cap, true, 5, 0, "F"},
+    {Field::ed_coil, true, 3, 0, "H"},     {Field::ed_cpeak, true, 3, -1, "A"},
+    {Field::ed_ipeak2, true, 3, -1, "A"},  {Field::ed_rsc, true, 3, -1, "Ohm"},
     {Field::ed_cout, true, 5, 2, "F"},
 };
 
-bool IsDriveField(Field field) { return static_cast<int>(field) <= static_cast<int>(Field::ed_e_rb); }
+bool IsDriveField(Field field) {
+    return static_cast<int>(field) <= static_cast<int>(Field::ed_e_rb);
+}
 
 std::string WhyNotShaped(const FieldShape& shape, std::string_view text,
                          std::string_view separator) {
-    if (text.size() < shape.unit.size() || text.substr(text.size() - shape.unit.size()) != shape.unit)
+    if (text.size() < shape.unit.size() ||
+        text.substr(text.size() - shape.unit.size()) != shape.unit)
         return "does not end with its unit";
     std::string_view number = text.substr(0, text.size() - shape.unit.size());
     if (shape.engineering) {
@@ -137,7 +140,8 @@ void CheckMessages(const RecordingPanel& panel, const std::string& context) {
     std::size_t next = 0;  // messages appear in this order, each at most once
     for (const std::string& message : panel.messages) {
         while (next < order.size() && order[next] != message) ++next;
-        if (next == order.size()) Fail("unknown, repeated or misplaced message " + Quoted(message) + ": " + context);
+        if (next == order.size())
+            Fail("unknown, repeated or misplaced message " + Quoted(message) + ": " + context);
         ++next;
     }
     if (Contains(panel.messages, kVoltageInput) &&
@@ -169,9 +173,10 @@ Fault SolveDirectly(RecordingPanel& panel, TConverterMode mode, bool& valid) {
     if (Fault f = SolveTopology(in, r)) return f;
     if (Fault f = DutyCycle(r.ton, r.toff, r.duty)) return f;
     in.divcur = panel.Read(Input::divcur);
-    if (Fault f = SolveDivider(in.divcur, panel.ItemIndex(SeriesBox::pr_div), r.rratio, r)) return f;
+    if (Fault f = SolveDivider(in.divcur, panel.ItemIndex(SeriesBox::pr_div), r.rratio, r))
+        return f;
 
-    const double TDesignResult::* quantities[] = {
+    const double TDesignResult::*quantities[] = {
         &TDesignResult::period, &TDesignResult::rratio, &TDesignResult::tratio,
         &TDesignResult::toff,   &TDesignResult::ton,    &TDesignResult::cap,
         &TDesignResult::cpeak,  &TDesignResult::coil,   &TDesignResult::ipeak2,
@@ -209,10 +214,12 @@ void CheckPass(const Case& c, std::string_view separator) {
             Fail("a fault with an unknown cause: " + context);
         if (invalid) Fail("a fault after a failed validity condition: " + context);
         if (c.insideRanges && !IsDegenerateStep(fault->step))
-            Fail("an arithmetic error at " + std::string(fault->step) + " inside the ranges: " + context);
+            Fail("an arithmetic error at " + std::string(fault->step) +
+                 " inside the ranges: " + context);
     } else if (invalid) {
         for (const std::string& text : panel.texts) {
-            if (!text.empty()) Fail("a field written after a failed validity condition: " + context);
+            if (!text.empty())
+                Fail("a field written after a failed validity condition: " + context);
         }
         for (Input input : panel.reads) {
             if (input == Input::current || input == Input::ripple || input == Input::thfe ||
@@ -225,14 +232,18 @@ void CheckPass(const Case& c, std::string_view separator) {
             const std::string& text = panel.text(shape.field);
             const bool expected = !IsDriveField(shape.field) || stepUpDown;
             if (text.empty() == expected)
-                Fail(std::string(Name(shape.field)) + (expected ? " not written: " : " written: ") + context);
+                Fail(std::string(Name(shape.field)) + (expected ? " not written: " : " written: ") +
+                     context);
             if (!expected) continue;
             if (std::string why = WhyNotShaped(shape, text, separator); !why.empty())
-                Fail(std::string(Name(shape.field)) + " " + Quoted(text) + " " + why + ": " + context);
+                Fail(std::string(Name(shape.field)) + " " + Quoted(text) + " " + why + ": " +
+                     context);
         }
-        if ((panel.tratioColour == FontColour::Red) != Contains(panel.messages, messages::kDutyCycle))
+        if ((panel.tratioColour == FontColour::Red) !=
+            Contains(panel.messages, messages::kDutyCycle))
             Fail("ed_tratio's colour does not match the messages: " + context);
-        if ((panel.cpeakColour == FontColour::Red) != Contains(panel.messages, messages::kPeakCurrent))
+        if ((panel.cpeakColour == FontColour::Red) !=
+            Contains(panel.messages, messages::kPeakCurrent))
             Fail("ed_cpeak's colour does not match the messages: " + context);
     }
 
@@ -246,7 +257,8 @@ void CheckPass(const Case& c, std::string_view separator) {
     if (fault.has_value() != directFault.has_value() ||
         (fault && (fault->step != directFault->step || fault->cause != directFault->cause)))
         Fail("the pass and the steps on their own end differently: " + context);
-    if (!fault && valid == invalid) Fail("the pass and the validity condition disagree: " + context);
+    if (!fault && valid == invalid)
+        Fail("the pass and the validity condition disagree: " + context);
 
     // A second pass on the same inputs writes the same.
     RecordingPanel plainSecond;
@@ -274,7 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool typed = (raw >> i & 1) != 0;
         if (typed) {
             c.inputs[i] = value;
-            if (!range.clamped || c.typedClamped) c.insideRanges &= value >= range.min && value <= range.max;
+            if (!range.clamped || c.typedClamped)
+                c.insideRanges &= value >= range.min && value <= range.max;
         } else {
             const auto width = std::uint32_t(range.max - range.min) + 1;
             c.inputs[i] = range.min + int(std::uint32_t(value) % width);
@@ -282,7 +295,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int j = 0; j < kSeriesBoxCount; ++j) {
         const std::int32_t value = bytes.Take<std::int32_t>();
-        c.series[j] = (raw >> (kInputCount + j) & 1) != 0 ? value : int(std::uint32_t(value) % 8) - 1;
+        c.series[j] =
+            (raw >> (kInputCount + j) & 1) != 0 ? value : int(std::uint32_t(value) % 8) - 1;
     }
 
     SetDecimalSeparator(separator);

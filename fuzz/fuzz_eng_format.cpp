@@ -123,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const std::size_t at = expected.find(separator); at != std::string::npos)
         expected.replace(at, separator.size(), other);
     if (EngFormat(precision, digits, x) != expected)
-        Fail(Case("EngFormat", precision, digits, x, engineering) + " changes more than its separator");
+        Fail(Case("EngFormat", precision, digits, x, engineering) +
+             " changes more than its separator");
     return 0;
 }

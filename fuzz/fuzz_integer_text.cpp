@@ -66,14 +66,15 @@ int ReferenceStep(int v, long long step) {
 }
 
 std::string Case(const std::string& what, const QString& text, int min, int max) {
-    return what + " for text " + Quoted(text.toStdString()) + ", range " +
-           std::to_string(min) + ".." + std::to_string(max);
+    return what + " for text " + Quoted(text.toStdString()) + ", range " + std::to_string(min) +
+           ".." + std::to_string(max);
 }
 
 void CheckDecimalText(int v) {
     const QString text = DecimalText(v);
     const std::string expected = std::to_string(v);
-    if (text.toStdString() != expected) Fail("DecimalText(" + expected + ") = " + text.toStdString());
+    if (text.toStdString() != expected)
+        Fail("DecimalText(" + expected + ") = " + text.toStdString());
     if (IntegerOfText(text) != v) Fail("DecimalText(" + expected + ") does not read back");
 }
 
@@ -104,12 +105,13 @@ void CheckClampedRead(SpinEditBase& edit, const QString& text, int min, int max)
     if (edit.text() != DecimalText(expected))
         Fail(Case("clamped read leaves " + edit.text().toStdString(), held, min, max));
     if (changes != (held == DecimalText(expected) ? 0 : 1))
-        Fail(Case("clamped read ran the change handler " + std::to_string(changes) + " times",
-                  held, min, max));
+        Fail(Case("clamped read ran the change handler " + std::to_string(changes) + " times", held,
+                  min, max));
     // Only an ordered range holds the value: with MinValue above MaxValue, every value lies
     // below MinValue or above MaxValue, and each read swaps it for the other bound.
     if (min > max) return;
-    if (min < max && (value < min || value > max)) Fail(Case("clamped read outside the range", held, min, max));
+    if (min < max && (value < min || value > max))
+        Fail(Case("clamped read outside the range", held, min, max));
     if (edit.Value() != expected || changes > 1)
         Fail(Case("a second clamped read changes something", held, min, max));
 }
@@ -120,7 +122,8 @@ void CheckPlainRead(SpinEditBase& edit, const QString& text, int min, int max) {
     const QString held = edit.text();
     const int expected = ReferenceInteger(held).value_or(min);
     if (edit.Value() != expected) Fail(Case("plain read", held, min, max));
-    if (edit.text() != held || changes != 0) Fail(Case("plain read changed the text", held, min, max));
+    if (edit.text() != held || changes != 0)
+        Fail(Case("plain read changed the text", held, min, max));
 }
 
 // A step reads the value (clamped or not, by kind) and writes the clamped sum.
@@ -132,9 +135,8 @@ void CheckStep(SpinEditBase& edit, bool clampedKind, const QString& text, int mi
     const QString held = edit.text();
     int start = ReferenceInteger(held).value_or(min);
     if (clampedKind) start = ReferenceClamp(start, min, max);
-    const int expected =
-        ReferenceClamp(ReferenceStep(start, up ? increment : -static_cast<long long>(increment)),
-                       min, max);
+    const int expected = ReferenceClamp(
+        ReferenceStep(start, up ? increment : -static_cast<long long>(increment)), min, max);
     if (up) {
         edit.IncrementValue();
     } else {
@@ -168,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int increment = bytes.Take<std::int32_t>();
     QString text;
     if ((flags & 1) != 0) {
-        text = QString(reinterpret_cast<const QChar*>(bytes.rest()), qsizetype(bytes.restSize() / 2));
+        text =
+            QString(reinterpret_cast<const QChar*>(bytes.rest()), qsizetype(bytes.restSize() / 2));
     } else {
         text = QString::fromLatin1(reinterpret_cast<const char*>(bytes.rest()),
                                    qsizetype(bytes.restSize()));

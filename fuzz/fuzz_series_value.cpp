@@ -33,13 +33,17 @@ namespace {
 constexpr double kNormalLow = 1e-290;
 constexpr double kNormalHigh = 1e290;
 
-bool InNormalRange(double v) { return v > kNormalLow && v < kNormalHigh; }
+bool InNormalRange(double v) {
+    return v > kNormalLow && v < kNormalHigh;
+}
 
 // The closing entry 1000 of decade d and the entry 100 of decade d + 1 stand for the same value,
 // but 1000 × (the double nearest 10^(d-2)) and 100 × (the double nearest 10^(d-1)) may round to
 // neighbouring doubles. Where a relation compares series values of different decades, those two
 // count as the same; a different table entry lies at least 1 % away.
-bool SameSeriesValue(double a, double b) { return std::fabs(a - b) <= 4.5e-16 * std::fabs(b); }
+bool SameSeriesValue(double a, double b) {
+    return std::fabs(a - b) <= 4.5e-16 * std::fabs(b);
+}
 
 // The double nearest to 10^exponent, read by the C library from its decimal text (correctly
 // rounded), independent of how the series code forms its powers.

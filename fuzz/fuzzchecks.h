@@ -30,7 +30,7 @@ inline void Require(bool holds, const char* what) {
 // Fields are read little-endian, as the seed files are written; a field the input has run out
 // for reads as zero, so every input, however short, is a complete case.
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     template <typename T>
@@ -47,13 +47,15 @@ public:
     const std::uint8_t* rest() const { return data_ + used_; }
     std::size_t restSize() const { return size_ - used_; }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t used_ = 0;
 };
 
-inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+inline std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // --- The number texts ---------------------------------------------------------------------
 
@@ -64,7 +66,9 @@ struct ShownNumber {
     bool exponentForm = false;
 };
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 inline std::size_t DigitRun(std::string_view text, std::size_t from) {
     std::size_t end = from;
@@ -129,11 +133,13 @@ inline std::string CheckFixedShape(std::string_view text, std::string_view separ
         if (integerLength != 1 || integerPart[0] == '0') return "exponent form without one figure";
         if (hasSeparator && (decimals.empty() || decimals.back() == '0'))
             return "exponent form with empty or zero-ended decimals";
-        if (exponent.empty() || exponent[0] == '0') return "exponent without figures or with a zero";
+        if (exponent.empty() || exponent[0] == '0')
+            return "exponent without figures or with a zero";
         if (exponent.size() > 6 || std::atoi(std::string(exponent).c_str()) < precision)
             return "exponent form for a number that fits the precision";
     } else {
-        if (int(integerLength) > std::max(precision, 1)) return "integer part wider than the precision";
+        if (int(integerLength) > std::max(precision, 1))
+            return "integer part wider than the precision";
         if (hasSeparator != (digits > 0)) return "separator present without digits or missing";
         if (int(decimals.size()) != digits) return "a count of decimals other than digits";
     }
@@ -188,8 +194,8 @@ inline std::string NotFiniteText(long double x) {
 }
 
 // The prefix texts after the blank, indexed by the thousand-step k + 5; micro is U+00B5.
-inline constexpr std::array<std::string_view, 11> kPrefixes = {
-    "f", "p", "n", "\u00B5", "m", "", "k", "M", "G", "T", "P"};
+inline constexpr std::array<std::string_view, 11> kPrefixes = {"f", "p", "n", "\u00B5", "m", "",
+                                                               "k", "M", "G", "T",      "P"};
 
 // Splits an EngFormat text "number blank prefix" into its number and its thousand-step.
 inline std::string SplitEngineering(std::string_view text, std::string_view& number, int& step) {
