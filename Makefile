@@ -1,10 +1,23 @@
 # make run   installs what is missing, builds and starts Ferolan
-# make test  installs what is missing, builds and runs the whole test suite
+# make test  installs what is missing, builds and runs the whole test suite, then checks the
+#            program's reliability: the suite again under AddressSanitizer and
+#            UndefinedBehaviorSanitizer, every fuzz target for a few seconds, and valgrind's
+#            memcheck over sessions of the window (test-unit, test-sanitize, test-fuzz,
+#            test-valgrind run these parts alone)
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_SECONDS ?= 15
 
-.PHONY: all deps build run test clean
+# Any sanitizer report ends the program with a failure. Leaks count too, except the one-time
+# allocations of the libraries that scripts/lsan.supp names.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+
+.PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind clean
 
 all: build
 
@@ -18,8 +31,26 @@ build: deps
 run: build
 	@scripts/run.sh $(BUILD)
 
-test: build
+test: test-unit test-sanitize test-fuzz test-valgrind
+
+test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The whole suite a second time, built with the sanitizers by the same compiler and flags.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# libFuzzer comes with clang: a clang build of the fuzz targets alone, with the sanitizers.
+test-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ferolan_fuzzers
+	$(SANITIZER_ENV) scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-valgrind: build
+	tests/valgrind/run-memcheck.sh $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
