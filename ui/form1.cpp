@@ -137,7 +137,12 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// QDialog's destructor, which runs after this one, hides the window; a series box holding a
+// hand-typed text then selects the item it names and reports the change. No TForm1 is left to
+// handle it by then, so the boxes are disconnected first.
+TForm1::~TForm1() {
+    for (QComboBox* box : seriesBoxes_) box->disconnect(this);
+}
 
 QKeySequence TForm1::LockShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_L); }
 
