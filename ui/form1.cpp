@@ -242,6 +242,9 @@ void TForm1::createSeriesSelectors() {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setAccessibleName(Text(row.spokenName));
+        combo->setAccessibleDescription(
+            QStringLiteral("Normreihe, auf die der Wert gerundet wird: E3 bis E96%1")
+                .arg(row.offersE192 ? QStringLiteral(" oder E192") : QString()));
         const int offered = row.offersE192 ? kSeriesCount : kSeriesCount - 1;
         for (int series = 0; series < offered; ++series) combo->addItem(Text(SeriesName(series)));
         combo->setCurrentIndex(row.startItem);
@@ -257,6 +260,10 @@ void TForm1::createResultFields() {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
         field->setAccessibleName(Text(row.spokenName));
+        field->setAccessibleDescription(
+            Text(row.spokenName).endsWith(QLatin1String("aus der Normreihe"))
+                ? QStringLiteral("Wert aus der gewählten Normreihe, mit Einheit")
+                : QStringLiteral("Ergebnis der Berechnung, mit Einheit"));
         QPalette colours = field->palette();
         colours.setColor(QPalette::Base, row.background == form::Background::Result
                                              ? kResultBackground

@@ -13,7 +13,7 @@ class KeyboardTest : public QObject {
 private slots:
     void tab_walks_the_groups_in_order();
     void transistor_group_is_skipped_while_disabled();
-    void every_field_has_a_spoken_name();
+    void every_field_has_a_spoken_name_and_description();
     void result_fields_take_no_typing_but_can_be_copied();
     void lock_and_step_menu_work_from_the_keyboard();
 };
@@ -47,7 +47,7 @@ void KeyboardTest::transistor_group_is_skipped_while_disabled() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("se_divcur"));
 }
 
-void KeyboardTest::every_field_has_a_spoken_name() {
+void KeyboardTest::every_field_has_a_spoken_name_and_description() {
     WindowFixture window;
     int fields = 0;
     for (const QWidget* widget : window.form().findChildren<QWidget*>()) {
@@ -56,6 +56,7 @@ void KeyboardTest::every_field_has_a_spoken_name() {
             continue;
         ++fields;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(name));
+        QVERIFY2(!widget->accessibleDescription().isEmpty(), qPrintable(name));
     }
     QCOMPARE(fields, 14 + 7 + 23);
     QCOMPARE(window.spin("se_current")->accessibleName(), QString("Ausgangsstrom, Milliampere"));
