@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,6 +115,10 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferolan"));
+    // The window's font is the program's font: a QLineEdit lays its text out in the program's
+    // font before it learns its parent's, which would load a second family just for that, and
+    // the tooltips and the step menu match the window.
+    QApplication::setFont(WindowFont());
     setFont(WindowFont());
     setFixedSize(kClientSize);
     move(kScreenPosition);

@@ -2,59 +2,71 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "ui/schematicdrawing.h"
 
 namespace ferolan {
 namespace {
 
-// Every schematic is drawn for this size, in logical pixels.
-constexpr QSizeF kPictureSize(370, 290);
-
-// The pictures are compiled in as resources named after the picture.
-std::unique_ptr<QSvgRenderer> OpenPicture(const QString& name) {
-    const QString path = QStringLiteral(":/schematics/%1.svg").arg(name);
-    // Checked first because QSvgRenderer warns on the console about a missing file.
-    if (name.isEmpty() || !QFile::exists(path)) return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(path);
-    if (!renderer->isValid()) return nullptr;
-    return renderer;
+// The drawings are compiled in as resources named after the picture, the prepared rasters
+// beside them with "@2x" for the ratio 2: the ink coverage of each pixel as a grey level.
+QString DrawingPath(const QString& name) {
+    return QStringLiteral(":/schematics/%1.svg").arg(name);
 }
 
-void Draw(QSvgRenderer& renderer, QPainter& painter) {
-    renderer.render(&painter, QRectF(QPointF(0, 0), kPictureSize));
+QString RasterPath(const QString& name, qreal devicePixelRatio) {
+    if (devicePixelRatio == 1.0) return QStringLiteral(":/schematics/%1.pgm").arg(name);
+    if (devicePixelRatio == 2.0) return QStringLiteral(":/schematics/%1@2x.pgm").arg(name);
+    return {};
 }
 
 }  // namespace
 
 SchematicView::SchematicView(QWidget* parent) : QWidget(parent) {}
 
-SchematicView::~SchematicView() = default;
-
 void SchematicView::LoadPicture(const QString& name) {
-    renderer_ = OpenPicture(name);
-    pictureName_ = renderer_ ? name : QString();
+    pictureName_ = !name.isEmpty() && QFile::exists(DrawingPath(name)) ? name : QString();
+    shown_ = QImage();
     update();
 }
 
 QSize SchematicView::sizeHint() const {
-    return kPictureSize.toSize();
+    return kSchematicSize.toSize();
 }
 
 QImage SchematicView::Render(const QString& name, qreal devicePixelRatio) {
-    QImage image((kPictureSize * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
-    if (const auto renderer = OpenPicture(name)) {
-        QPainter painter(&image);
-        Draw(*renderer, painter);
+    QImage image =
+        name.isEmpty() ? QImage() : RasteriseSchematic(DrawingPath(name), devicePixelRatio);
+    if (image.isNull()) {
+        image = QImage((kSchematicSize * devicePixelRatio).toSize(),
+                       QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
     }
     return image;
 }
 
+QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
+    if (name.isEmpty() || !QFile::exists(DrawingPath(name))) return {};
+    const QString rasterPath = RasterPath(name, devicePixelRatio);
+    if (rasterPath.isEmpty()) return Render(name, devicePixelRatio);
+    QImage raster(rasterPath);
+    // Black ink whose coverage is the grey level is exactly an alpha mask, which QPainter
+    // draws as black at that coverage.
+    if (raster.format() != QImage::Format_Grayscale8 ||
+        !raster.reinterpretAsFormat(QImage::Format_Alpha8))
+        return Render(name, devicePixelRatio);
+    raster.setDevicePixelRatio(devicePixelRatio);
+    return raster;
+}
+
 void SchematicView::paintEvent(QPaintEvent* /*event*/) {
-    if (!renderer_) return;
+    if (pictureName_.isEmpty()) return;
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio)
+        shown_ = Picture(pictureName_, ratio);
     QPainter painter(this);
-    Draw(*renderer_, painter);
+    painter.drawImage(QPointF(0, 0), shown_);
 }
 
 }  // namespace ferolan

@@ -6,21 +6,19 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <memory>
-
-class QSvgRenderer;
 
 namespace ferolan {
 
-// Shows one of the compiled-in schematics. Unlike a QLabel with a pixmap it draws vector artwork,
-// so the picture stays sharp at any device pixel ratio; like a transparent picture it paints no
-// background of its own, so the window's face colour shows through wherever the drawing has no
-// ink. The picture keeps its own size at the top-left corner and is never stretched.
+// Shows one of the compiled-in schematics. The drawings are vector artwork; for the device pixel
+// ratios 1 and 2 they are rasterised when the program is built, so showing one at start-up only
+// unpacks an image, and any other ratio draws the SVG, so the picture stays sharp at every ratio.
+// Like a transparent picture the view paints no background of its own, so the window's face
+// colour shows through wherever the drawing has no ink. The picture keeps its own size at the
+// top-left corner and is never stretched.
 class SchematicView : public QWidget {
     Q_OBJECT
 public:
     explicit SchematicView(QWidget* parent = nullptr);
-    ~SchematicView() override;
 
     // Shows "STEPDOWN", "STEPUP", "INVERTER" or "BUCKBOOST"; any other name shows nothing.
     void LoadPicture(const QString& name);
@@ -28,16 +26,19 @@ public:
     QString PictureName() const { return pictureName_; }
     QSize sizeHint() const override;
 
-    // The picture rendered on a transparent background, 370 x 290 logical pixels at the ratio;
-    // an unknown name gives that image with nothing drawn on it.
+    // The drawing itself, rendered from the SVG on a transparent ground, 370 x 290 logical
+    // pixels at the ratio; an unknown name gives that image with nothing drawn on it.
     static QImage Render(const QString& name, qreal devicePixelRatio = 1.0);
+    // The picture as the view shows it at the ratio: the prepared raster where there is one,
+    // otherwise Render(); a null image for an unknown name.
+    static QImage Picture(const QString& name, qreal devicePixelRatio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString pictureName_;
-    std::unique_ptr<QSvgRenderer> renderer_;  // null while no picture is shown
+    QImage shown_;  // the picture at the ratio last painted; null until then
 };
 
 }  // namespace ferolan

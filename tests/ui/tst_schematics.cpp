@@ -71,6 +71,8 @@ private slots:
     void every_picture_frames_the_ic_where_it_is_placed_data();
     void every_picture_frames_the_ic_where_it_is_placed();
     void the_four_pictures_differ_from_each_other();
+    void prepared_rasters_match_the_drawing_data();
+    void prepared_rasters_match_the_drawing();
     void view_paints_the_loaded_picture_over_the_window_face_data();
     void view_paints_the_loaded_picture_over_the_window_face();
     void an_unknown_name_shows_nothing();
@@ -156,6 +158,30 @@ void SchematicsTest::the_four_pictures_differ_from_each_other() {
     }
 }
 
+void SchematicsTest::prepared_rasters_match_the_drawing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    for (const QString& name : kPictureNames) {
+        // 1 and 2 come from the rasters made at build time, 1.5 from the drawing itself.
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("%s at %gx", qPrintable(name), ratio) << name << ratio;
+        }
+    }
+}
+
+void SchematicsTest::prepared_rasters_match_the_drawing() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    const QImage shown = SchematicView::Picture(name, ratio);
+    QCOMPARE(shown.size(), kPictureSize * ratio);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    // Pixel for pixel what the drawing gives; a raster left over from an older drawing would
+    // differ in whole lines.
+    QCOMPARE(LargestChannelDifference(OnWindowFace(shown),
+                                      OnWindowFace(SchematicView::Render(name, ratio))),
+             0);
+}
+
 void SchematicsTest::view_paints_the_loaded_picture_over_the_window_face_data() {
     QTest::addColumn<QString>("name");
     for (const QString& name : kPictureNames) QTest::newRow(qPrintable(name)) << name;
@@ -183,6 +209,7 @@ void SchematicsTest::an_unknown_name_shows_nothing() {
     const QImage picture = SchematicView::Render("FLYBACK");
     QCOMPARE(picture.size(), kPictureSize);
     QCOMPARE(CountPixels(picture, [](QRgb p) { return qAlpha(p) > 0; }), 0);
+    QVERIFY(SchematicView::Picture("FLYBACK", 1.0).isNull());
 
     SchematicView view;
     view.LoadPicture("STEPUP");
