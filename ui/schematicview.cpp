@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 
 #include "ui/schematicdrawing.h"
 
@@ -9,14 +10,14 @@ namespace ferolan {
 namespace {
 
 // The drawings are compiled in as resources named after the picture, the prepared rasters
-// beside them with "@2x" for the ratio 2: the ink coverage of each pixel as a grey level.
+// beside them with "@2x" for the ratio 2: one byte of ink coverage per pixel, row after row.
 QString DrawingPath(const QString& name) {
     return QStringLiteral(":/schematics/%1.svg").arg(name);
 }
 
 QString RasterPath(const QString& name, qreal devicePixelRatio) {
-    if (devicePixelRatio == 1.0) return QStringLiteral(":/schematics/%1.pgm").arg(name);
-    if (devicePixelRatio == 2.0) return QStringLiteral(":/schematics/%1@2x.pgm").arg(name);
+    if (devicePixelRatio == 1.0) return QStringLiteral(":/schematics/%1.coverage").arg(name);
+    if (devicePixelRatio == 2.0) return QStringLiteral(":/schematics/%1@2x.coverage").arg(name);
     return {};
 }
 
@@ -50,12 +51,14 @@ QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
     if (name.isEmpty() || !QFile::exists(DrawingPath(name))) return {};
     const QString rasterPath = RasterPath(name, devicePixelRatio);
     if (rasterPath.isEmpty()) return Render(name, devicePixelRatio);
-    QImage raster(rasterPath);
-    // Black ink whose coverage is the grey level is exactly an alpha mask, which QPainter
-    // draws as black at that coverage.
-    if (raster.format() != QImage::Format_Grayscale8 ||
-        !raster.reinterpretAsFormat(QImage::Format_Alpha8))
+    const QByteArray coverage = QResource(rasterPath).uncompressedData();
+    const QSize size = (kSchematicSize * devicePixelRatio).toSize();
+    if (coverage.size() != qsizetype(size.width()) * size.height())
         return Render(name, devicePixelRatio);
+    // Black ink at a coverage is exactly what QPainter draws for an alpha mask.
+    QImage raster(reinterpret_cast<const uchar*>(coverage.constData()), size.width(),
+                  size.height(), size.width(), QImage::Format_Alpha8);
+    raster = raster.copy();  // off the buffer, which goes with this function
     raster.setDevicePixelRatio(devicePixelRatio);
     return raster;
 }

@@ -4,18 +4,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QStylePainter>
 
 namespace ferolan {
 
+namespace {
+const QColor kCaptionColour(0, 0, 255);  // in every state, as the classic caption
+}  // namespace
+
+// The style's group box frame is a picture it reads from a file, and it would be the only image
+// the window reads: the first read scans and loads every image format plugin. The same sunken,
+// rounded panel in the style's geometry is a few lines to draw.
 void CaptionGroupBox::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.textColor = QColor(0, 0, 255);
-    option.palette.setColor(QPalette::WindowText, option.textColor);
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    const QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    const QRect caption =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+
+    QPainter painter(this);
+    const QColor face = palette().color(QPalette::Window);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(face.darker(111));
+    painter.setBrush(face.darker(103));
+    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+
+    painter.setPen(kCaptionColour);
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
 }
 
 ModeButton::ModeButton(const QString& caption, int tag, QWidget* parent)

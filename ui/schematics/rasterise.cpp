@@ -4,16 +4,32 @@
 //
 //   ferolan-rasterise-schematics <output folder> <NAME.svg>...
 //
-// writes NAME.pgm (1x) and NAME@2x.pgm (2x) for every drawing. The drawings are black ink, so
-// a pixel is fully described by its ink coverage, which the PGM holds as its grey level: a
-// quarter of the bytes of colour, and read without any decoding.
+// writes NAME.coverage (1x) and NAME@2x.coverage (2x) for every drawing. The drawings are black
+// ink, so a pixel is fully described by its ink coverage: the files hold one byte of coverage
+// per pixel, row after row, and nothing else. That is a quarter of the bytes of colour, and the
+// window reads it without any image decoder.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "ui/schematicdrawing.h"
+
+namespace {
+
+bool WriteCoverage(const QImage& alpha, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(alpha.constScanLine(y));
+        if (file.write(row, alpha.width()) != alpha.width()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // a build step never needs a display
@@ -31,13 +47,9 @@ int main(int argc, char* argv[]) {
         const QString drawing = QString::fromLocal8Bit(argv[i]);
         const QString name = QFileInfo(drawing).completeBaseName();
         for (const auto& [ratio, suffix] : {std::pair{1.0, ""}, std::pair{2.0, "@2x"}}) {
-            QImage coverage = ferolan::RasteriseSchematic(drawing, ratio);
-            if (!coverage.isNull()) {
-                coverage = coverage.convertToFormat(QImage::Format_Alpha8);
-                coverage.reinterpretAsFormat(QImage::Format_Grayscale8);
-            }
-            const QString target = output.filePath(name + QLatin1String(suffix) + ".pgm");
-            if (coverage.isNull() || !coverage.save(target, "PGM")) {
+            const QImage image = ferolan::RasteriseSchematic(drawing, ratio);
+            const QString target = output.filePath(name + QLatin1String(suffix) + ".coverage");
+            if (image.isNull() || !WriteCoverage(image.convertToFormat(QImage::Format_Alpha8), target)) {
                 std::fprintf(stderr, "cannot rasterise %s into %s\n", argv[i], qPrintable(target));
                 return 1;
             }
