@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,11 +241,11 @@ void TForm1::createSpinEdits() {
 
 void TForm1::createSeriesSelectors() {
     QWidget* group = parentNamed("gbResult");
+    auto* noCompletion = new QCompleter(this);
     for (const form::SeriesRow& row : form::SeriesSelectors()) {
-        auto* combo = new QComboBox(group);
+        auto* combo = new SeriesSelector(noCompletion, group);
         combo->setObjectName(QString::fromLatin1(row.name));
         combo->setGeometry(Geometry(row.box));
-        combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setAccessibleName(Text(row.spokenName));
         combo->setAccessibleDescription(

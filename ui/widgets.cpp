@@ -1,6 +1,8 @@
 #include "ui/widgets.h"
 
+#include <QCompleter>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +35,25 @@ void CaptionGroupBox::paintEvent(QPaintEvent*) {
 
     painter.setPen(kCaptionColour);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
+}
+
+SeriesSelector::SeriesSelector(QCompleter* noCompletion, QWidget* parent) : QComboBox(parent) {
+    // The line edit is handed over directly rather than through setEditable(true), which would
+    // also build the drop-down list ahead of its first use. It comes with a completer, so the
+    // box does not build its default one now.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(noCompletion);
+    setLineEdit(edit);
+}
+
+void SeriesSelector::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    if (completer() != nullptr && completer()->model() != nullptr) return;  // built already
+    // What the box would have built itself: the typed name completed in place from the items.
+    auto* completion = new QCompleter(model(), this);
+    completion->setCaseSensitivity(Qt::CaseInsensitive);
+    completion->setCompletionMode(QCompleter::InlineCompletion);
+    setCompleter(completion);
 }
 
 ModeButton::ModeButton(const QString& caption, int tag, QWidget* parent)

@@ -2,6 +2,8 @@
 
 // Small widgets the window needs beyond Qt's: each differs from its Qt class in one respect.
 
+#include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,6 +18,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A series selector: an editable combo box. Building the completion of a typed series name
+// costs more than the rest of the box, and most sessions never type into a series box, so the
+// completion is built when the box first gets the focus, the only way to type into it. Until
+// then the box holds noCompletion, a completer without items that its owner shares among its
+// boxes and keeps.
+class SeriesSelector : public QComboBox {
+public:
+    SeriesSelector(QCompleter* noCompletion, QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A mode radio button. Unlike QRadioButton in an exclusive group, every mode button stays a

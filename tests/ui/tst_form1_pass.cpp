@@ -29,6 +29,7 @@ private slots:
     void degenerate_design_reports_one_error_and_the_window_recovers();
     void minimum_above_maximum_is_listed_first_by_other_passes();
     void series_edited_by_hand_rounds_to_the_decade();
+    void series_name_typed_in_part_is_completed();
     void window_shows_what_the_engine_computes_for_its_inputs();
 };
 
@@ -141,6 +142,16 @@ void PassTest::series_edited_by_hand_rounds_to_the_decade() {
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), "e24");
     QCOMPARE(window.text("ed_e_cap"), QString("390 pF"));
+}
+
+void PassTest::series_name_typed_in_part_is_completed() {
+    WindowFixture window;
+    auto* box = window.find<QComboBox>("pr_cap");
+    window.focus("pr_cap");
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "e4");  // completed in place, in the case typed
+    QCOMPARE(box->currentText(), QString("e48"));
+    QCOMPARE(window.text("ed_e_cap"), QString("383 pF"));
 }
 
 void PassTest::window_shows_what_the_engine_computes_for_its_inputs() {
