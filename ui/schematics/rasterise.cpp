@@ -49,7 +49,10 @@ int main(int argc, char* argv[]) {
         for (const auto& [ratio, suffix] : {std::pair{1.0, ""}, std::pair{2.0, "@2x"}}) {
             const QImage image = ferolan::RasteriseSchematic(drawing, ratio);
             const QString target = output.filePath(name + QLatin1String(suffix) + ".coverage");
-            if (image.isNull() || !WriteCoverage(image.convertToFormat(QImage::Format_Alpha8), target)) {
+            const bool written =
+                !image.isNull() &&
+                WriteCoverage(image.convertToFormat(QImage::Format_Alpha8), target);
+            if (!written) {
                 std::fprintf(stderr, "cannot rasterise %s into %s\n", argv[i], qPrintable(target));
                 return 1;
             }
