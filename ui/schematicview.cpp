@@ -55,11 +55,16 @@ QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
     const QSize size = (kSchematicSize * devicePixelRatio).toSize();
     if (coverage.size() != qsizetype(size.width()) * size.height())
         return Render(name, devicePixelRatio);
-    // Black ink at a coverage is exactly what QPainter draws for an alpha mask.
-    QImage raster(reinterpret_cast<const uchar*>(coverage.constData()), size.width(),
-                  size.height(), size.width(), QImage::Format_Alpha8);
-    raster = raster.copy();  // off the buffer, which goes with this function
+    // Black ink at a coverage, premultiplied: only the alpha byte is not zero. Built here in the
+    // window's own pixel format, because QPainter would convert an alpha mask on every paint,
+    // and for an image this size it starts worker threads to do so.
+    QImage raster(size, QImage::Format_ARGB32_Premultiplied);
     raster.setDevicePixelRatio(devicePixelRatio);
+    const auto* ink = reinterpret_cast<const uchar*>(coverage.constData());
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) line[x] = QRgb(*ink++) << 24;
+    }
     return raster;
 }
 
