@@ -55,8 +55,11 @@ int RunChild(int argc, char** argv, Window kind) {
 
 struct Sample {
     double milliseconds;
+    double cpuMilliseconds;  // user and system time: steadier than the clock on a busy machine
     long maxResidentKiB;
 };
+
+double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
 
 Sample Measure(const char* self, const char* mode) {
     char* const args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
@@ -71,7 +74,8 @@ Sample Measure(const char* self, const char* mode) {
         std::fprintf(stderr, "child %s failed\n", mode);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 template <typename T>
@@ -91,17 +95,20 @@ int main(int argc, char** argv) {
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const char* const modes[] = {"--form", "--empty", "--text"};
-    std::vector<double> times[3];
+    std::vector<double> times[3], cpuTimes[3];
     std::vector<long> memory[3];
     for (const char* mode : modes) Measure(argv[0], mode);  // warm the file cache
     for (int i = 0; i < runs; ++i) {
         for (int m = 0; m < 3; ++m) {
             const Sample sample = Measure(argv[0], modes[m]);
             times[m].push_back(sample.milliseconds);
+            cpuTimes[m].push_back(sample.cpuMilliseconds);
             memory[m].push_back(sample.maxResidentKiB);
         }
     }
     const double form = Median(times[0]), empty = Median(times[1]), text = Median(times[2]);
+    const double formCpu = Median(cpuTimes[0]), emptyCpu = Median(cpuTimes[1]);
+    const double textCpu = Median(cpuTimes[2]);
     const long formRss = Median(memory[0]), emptyRss = Median(memory[1]);
     const long textRss = Median(memory[2]);
     std::printf("runs of each:            %d\n", runs);
@@ -109,6 +116,10 @@ int main(int argc, char** argv) {
                 form, empty, form / empty);
     std::printf("                         dialog with one label %.1f ms: ratio %.2f\n", text,
                 form / text);
+    std::printf("processor time (user+sys): Ferolan %.1f ms, empty dialog %.1f ms: ratio %.2f\n",
+                formCpu, emptyCpu, formCpu / emptyCpu);
+    std::printf("                         dialog with one label %.1f ms: ratio %.2f\n", textCpu,
+                formCpu / textCpu);
     std::printf("peak resident memory:    Ferolan %ld KiB, empty dialog %ld KiB: ratio %.2f\n",
                 formRss, emptyRss, double(formRss) / double(emptyRss));
     std::printf("                         dialog with one label %ld KiB: ratio %.2f\n", textRss,
