@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QResource>
+#include <algorithm>
+#include <memory>
 
 #include "ui/schematicdrawing.h"
 
@@ -51,21 +53,31 @@ QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
     if (name.isEmpty() || !QFile::exists(DrawingPath(name))) return {};
     const QString rasterPath = RasterPath(name, devicePixelRatio);
     if (rasterPath.isEmpty()) return Render(name, devicePixelRatio);
-    const QByteArray coverage = QResource(rasterPath).uncompressedData();
+    auto coverage = std::make_unique<QByteArray>(QResource(rasterPath).uncompressedData());
     const QSize size = (kSchematicSize * devicePixelRatio).toSize();
-    if (coverage.size() != qsizetype(size.width()) * size.height())
+    if (coverage->size() != qsizetype(size.width()) * size.height())
         return Render(name, devicePixelRatio);
-    // Black ink at a coverage, premultiplied: only the alpha byte is not zero. Built here in the
-    // window's own pixel format, because QPainter would convert an alpha mask on every paint,
-    // and for an image this size it starts worker threads to do so.
-    QImage raster(size, QImage::Format_ARGB32_Premultiplied);
-    raster.setDevicePixelRatio(devicePixelRatio);
-    const auto* ink = reinterpret_cast<const uchar*>(coverage.constData());
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(raster.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) line[x] = QRgb(*ink++) << 24;
+    // Black ink at a coverage is exactly what QPainter draws for an alpha mask. The image reads
+    // the unpacked coverage in place and lets it go with its last copy.
+    const auto* ink = reinterpret_cast<const uchar*>(coverage->constData());
+    QImage mask(
+        ink, size.width(), size.height(), size.width(), QImage::Format_Alpha8,
+        [](void* buffer) { delete static_cast<QByteArray*>(buffer); }, coverage.get());
+    coverage.release();
+    mask.setDevicePixelRatio(devicePixelRatio);
+    return mask;
+}
+
+void SchematicView::DrawPicture(QPainter& painter, const QImage& picture) {
+    // QPainter blends an image of more than about a hundred rows on worker threads, and
+    // starting them costs more than blending the picture does; an alpha mask is also blended
+    // without first being converted into a whole new image.
+    constexpr int kBandRows = 64;
+    const qreal ratio = picture.devicePixelRatio();
+    for (int top = 0; top < picture.height(); top += kBandRows) {
+        const QRectF band(0, top, picture.width(), std::min(kBandRows, picture.height() - top));
+        painter.drawImage(QPointF(0, top / ratio), picture, band);
     }
-    return raster;
 }
 
 void SchematicView::paintEvent(QPaintEvent* /*event*/) {
@@ -74,7 +86,7 @@ void SchematicView::paintEvent(QPaintEvent* /*event*/) {
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio)
         shown_ = Picture(pictureName_, ratio);
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), shown_);
+    DrawPicture(painter, shown_);
 }
 
 }  // namespace ferolan

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace ferolan {
 
 // Shows one of the compiled-in schematics. The drawings are vector artwork; for the device pixel
@@ -32,6 +34,8 @@ public:
     // The picture as the view shows it at the ratio: the prepared raster where there is one,
     // otherwise Render(); a null image for an unknown name.
     static QImage Picture(const QString& name, qreal devicePixelRatio);
+    // Draws a picture with its top-left corner at the painter's origin, in bands of rows.
+    static void DrawPicture(QPainter& painter, const QImage& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

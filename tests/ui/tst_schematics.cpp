@@ -73,6 +73,8 @@ private slots:
     void the_four_pictures_differ_from_each_other();
     void prepared_rasters_match_the_drawing_data();
     void prepared_rasters_match_the_drawing();
+    void pictures_drawn_in_bands_match_the_whole_picture_data();
+    void pictures_drawn_in_bands_match_the_whole_picture();
     void view_paints_the_loaded_picture_over_the_window_face_data();
     void view_paints_the_loaded_picture_over_the_window_face();
     void an_unknown_name_shows_nothing();
@@ -180,6 +182,29 @@ void SchematicsTest::prepared_rasters_match_the_drawing() {
     QCOMPARE(LargestChannelDifference(OnWindowFace(shown),
                                       OnWindowFace(SchematicView::Render(name, ratio))),
              0);
+}
+
+void SchematicsTest::pictures_drawn_in_bands_match_the_whole_picture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    for (const QString& name : kPictureNames) {
+        for (const qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s at %gx", qPrintable(name), ratio) << name << ratio;
+    }
+}
+
+void SchematicsTest::pictures_drawn_in_bands_match_the_whole_picture() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    const QImage picture = SchematicView::Picture(name, ratio);
+    QImage banded(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    banded.setDevicePixelRatio(ratio);
+    banded.fill(kWindowFace);
+    QPainter painter(&banded);
+    SchematicView::DrawPicture(painter, picture);
+    painter.end();
+    // A band drawn a row too high or low, or one left out, shows as whole lines of difference.
+    QCOMPARE(LargestChannelDifference(banded, OnWindowFace(picture)), 0);
 }
 
 void SchematicsTest::view_paints_the_loaded_picture_over_the_window_face_data() {
