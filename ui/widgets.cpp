@@ -26,12 +26,30 @@ void CaptionGroupBox::paintEvent(QPaintEvent*) {
     const QRect caption =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
 
+    // The panel with a one-pixel edge and corners of radius 2, as the style draws it. The panel
+    // and the straight edges are filled rectangles, and only the corners are anti-aliased: an
+    // anti-aliased outline the size of the box costs more to fill than the rest of the box.
     QPainter painter(this);
     const QColor face = palette().color(QPalette::Window);
+    const QColor edge = face.darker(111);
+    constexpr int kRadius = 2;
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), face.darker(103));
+    painter.fillRect(frame.left() + kRadius, frame.top(), frame.width() - 2 * kRadius, 1, edge);
+    painter.fillRect(frame.left() + kRadius, frame.bottom(), frame.width() - 2 * kRadius, 1, edge);
+    painter.fillRect(frame.left(), frame.top() + kRadius, 1, frame.height() - 2 * kRadius, edge);
+    painter.fillRect(frame.right(), frame.top() + kRadius, 1, frame.height() - 2 * kRadius, edge);
+    // Each corner a quarter of the circle that fits its square; angles in sixteenths of a degree.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(face.darker(111));
-    painter.setBrush(face.darker(103));
-    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter.setPen(edge);
+    const QRectF outline = QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5);
+    constexpr qreal kSide = 2 * kRadius;
+    painter.drawArc(QRectF(outline.left(), outline.top(), kSide, kSide), 90 * 16, 90 * 16);
+    painter.drawArc(QRectF(outline.right() - kSide, outline.top(), kSide, kSide), 0, 90 * 16);
+    painter.drawArc(QRectF(outline.left(), outline.bottom() - kSide, kSide, kSide), 180 * 16,
+                    90 * 16);
+    painter.drawArc(QRectF(outline.right() - kSide, outline.bottom() - kSide, kSide, kSide),
+                    270 * 16, 90 * 16);
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
     painter.setPen(kCaptionColour);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
