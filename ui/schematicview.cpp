@@ -58,8 +58,7 @@ QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
     if (coverage->size() != qsizetype(size.width()) * size.height())
         return Render(name, devicePixelRatio);
     // Black ink at a coverage is exactly what QPainter draws for an alpha mask. The image reads
-    // the coverage in place: the rasters are stored uncompressed, so that is the program's own
-    // read-only data (were they compressed, the unpacked copy would go with the image).
+    // the unpacked coverage in place and lets it go with its last copy.
     const auto* ink = reinterpret_cast<const uchar*>(coverage->constData());
     QImage mask(
         ink, size.width(), size.height(), size.width(), QImage::Format_Alpha8,
