@@ -1,10 +1,10 @@
 // Start-up time and peak memory of the Ferolan window against an empty QDialog of the same
 // size, each started the same way: a fresh process that builds the window, shows it, and ends
-// once it has been painted. The parent starts them alternately and compares the medians.
+// once it has been painted. The parent starts them in rounds and compares them round by round.
 // A third run, the same dialog with one line of text, shows what any window pays for starting
 // the font system (fontconfig and Qt's font database), which the empty dialog never does.
 //
-//   ferolan_bench_window_startup [runs]     (default 21 runs of each)
+//   ferolan_bench_window_startup [rounds]     (default 21 rounds, each starting all three)
 
 #include <QApplication>
 #include <QDialog>
@@ -95,34 +95,39 @@ int main(int argc, char** argv) {
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const char* const modes[] = {"--form", "--empty", "--text"};
-    std::vector<double> times[3], cpuTimes[3];
-    std::vector<long> memory[3];
+    std::vector<Sample> samples[3];
     for (const char* mode : modes) Measure(argv[0], mode);  // warm the file cache
+    // Each round starts the three in another order, so none gains from its place in the round.
     for (int i = 0; i < runs; ++i) {
-        for (int m = 0; m < 3; ++m) {
-            const Sample sample = Measure(argv[0], modes[m]);
-            times[m].push_back(sample.milliseconds);
-            cpuTimes[m].push_back(sample.cpuMilliseconds);
-            memory[m].push_back(sample.maxResidentKiB);
+        for (int k = 0; k < 3; ++k) {
+            const int m = (i + k) % 3;
+            samples[m].push_back(Measure(argv[0], modes[m]));
         }
     }
-    const double form = Median(times[0]), empty = Median(times[1]), text = Median(times[2]);
-    const double formCpu = Median(cpuTimes[0]), emptyCpu = Median(cpuTimes[1]);
-    const double textCpu = Median(cpuTimes[2]);
-    const long formRss = Median(memory[0]), emptyRss = Median(memory[1]);
-    const long textRss = Median(memory[2]);
-    std::printf("runs of each:            %d\n", runs);
-    std::printf("start-up until painted:  Ferolan %.1f ms, empty dialog %.1f ms: ratio %.2f\n",
-                form, empty, form / empty);
-    std::printf("                         dialog with one label %.1f ms: ratio %.2f\n", text,
-                form / text);
-    std::printf("processor time (user+sys): Ferolan %.1f ms, empty dialog %.1f ms: ratio %.2f\n",
-                formCpu, emptyCpu, formCpu / emptyCpu);
-    std::printf("                         dialog with one label %.1f ms: ratio %.2f\n", textCpu,
-                formCpu / textCpu);
-    std::printf("peak resident memory:    Ferolan %ld KiB, empty dialog %ld KiB: ratio %.2f\n",
-                formRss, emptyRss, double(formRss) / double(emptyRss));
-    std::printf("                         dialog with one label %ld KiB: ratio %.2f\n", textRss,
-                double(formRss) / double(textRss));
+
+    // The machine's speed drifts during a run, so a ratio is taken within each round, where the
+    // windows start right after each other, and the median of the rounds' ratios is reported.
+    enum { kForm, kEmpty, kText };
+    auto report = [&](const char* what, const char* unit, auto field) {
+        auto median = [&](int m) {
+            std::vector<double> values;
+            for (const Sample& sample : samples[m]) values.push_back(double(field(sample)));
+            return Median(values);
+        };
+        auto ratio = [&](int m) {
+            std::vector<double> ratios;
+            for (int i = 0; i < runs; ++i)
+                ratios.push_back(double(field(samples[kForm][i])) / double(field(samples[m][i])));
+            return Median(ratios);
+        };
+        std::printf("%-27s Ferolan %.1f %s, empty dialog %.1f %s: ratio %.2f\n", what,
+                    median(kForm), unit, median(kEmpty), unit, ratio(kEmpty));
+        std::printf("%-27s dialog with one label %.1f %s: ratio %.2f\n", "", median(kText), unit,
+                    ratio(kText));
+    };
+    std::printf("rounds:                     %d\n", runs);
+    report("start-up until painted:", "ms", [](const Sample& s) { return s.milliseconds; });
+    report("processor time (user+sys):", "ms", [](const Sample& s) { return s.cpuMilliseconds; });
+    report("peak resident memory:", "KiB", [](const Sample& s) { return s.maxResidentKiB; });
     return 0;
 }
