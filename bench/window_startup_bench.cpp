@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     // The machine's speed drifts during a run, so a ratio is taken within each round, where the
     // windows start right after each other, and the median of the rounds' ratios is reported.
     enum { kForm, kEmpty, kText };
-    auto report = [&](const char* what, const char* unit, auto field) {
+    auto report = [&](const char* what, const char* unit, int decimals, auto field) {
         auto median = [&](int m) {
             std::vector<double> values;
             for (const Sample& sample : samples[m]) values.push_back(double(field(sample)));
@@ -120,14 +120,14 @@ int main(int argc, char** argv) {
                 ratios.push_back(double(field(samples[kForm][i])) / double(field(samples[m][i])));
             return Median(ratios);
         };
-        std::printf("%-27s Ferolan %.1f %s, empty dialog %.1f %s: ratio %.2f\n", what,
-                    median(kForm), unit, median(kEmpty), unit, ratio(kEmpty));
-        std::printf("%-27s dialog with one label %.1f %s: ratio %.2f\n", "", median(kText), unit,
-                    ratio(kText));
+        std::printf("%-27s Ferolan %.*f %s, empty dialog %.*f %s: ratio %.2f\n", what, decimals,
+                    median(kForm), unit, decimals, median(kEmpty), unit, ratio(kEmpty));
+        std::printf("%-27s dialog with one label %.*f %s: ratio %.2f\n", "", decimals,
+                    median(kText), unit, ratio(kText));
     };
     std::printf("rounds:                     %d\n", runs);
-    report("start-up until painted:", "ms", [](const Sample& s) { return s.milliseconds; });
-    report("processor time (user+sys):", "ms", [](const Sample& s) { return s.cpuMilliseconds; });
-    report("peak resident memory:", "KiB", [](const Sample& s) { return s.maxResidentKiB; });
+    report("start-up until painted:", "ms", 1, [](const Sample& s) { return s.milliseconds; });
+    report("processor time (user+sys):", "ms", 1, [](const Sample& s) { return s.cpuMilliseconds; });
+    report("peak resident memory:", "KiB", 0, [](const Sample& s) { return s.maxResidentKiB; });
     return 0;
 }
