@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -94,6 +95,17 @@ int main(int argc, char** argv) {
     if (mode == "--text") return RunChild(argc, argv, Window::text);
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    // Without a session's runtime directory every child would warn about it on the console, so
+    // outside a session they share a private one, removed at the end.
+    std::filesystem::path runtimeDir;
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        const auto temporary = std::filesystem::temp_directory_path();
+        std::string pattern = (temporary / "ferolan-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            runtimeDir = pattern;
+            setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
+        }
+    }
     const char* const modes[] = {"--form", "--empty", "--text"};
     std::vector<Sample> samples[3];
     for (const char* mode : modes) Measure(argv[0], mode);  // warm the file cache
@@ -127,7 +139,9 @@ int main(int argc, char** argv) {
     };
     std::printf("rounds:                     %d\n", runs);
     report("start-up until painted:", "ms", 1, [](const Sample& s) { return s.milliseconds; });
-    report("processor time (user+sys):", "ms", 1, [](const Sample& s) { return s.cpuMilliseconds; });
+    report("processor time (user+sys):", "ms", 1,
+           [](const Sample& s) { return s.cpuMilliseconds; });
     report("peak resident memory:", "KiB", 0, [](const Sample& s) { return s.maxResidentKiB; });
+    if (!runtimeDir.empty()) std::filesystem::remove_all(runtimeDir);
     return 0;
 }
