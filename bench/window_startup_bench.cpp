@@ -4,6 +4,12 @@
 // A third run, the same dialog with one line of text, shows what any window pays for starting
 // the font system (fontconfig and Qt's font database), which the empty dialog never does.
 //
+// Start-up ends when the first paint has been delivered: the child reads the steady clock then
+// and sends the reading to the parent. The time until the process has ended is reported too,
+// but it is no measure of start-up: an empty dialog's application starts fontconfig while it
+// shuts down (Qt's font database asks fontconfig for its configuration in order to release
+// it), about 10 ms that a window with text has spent before its first paint.
+//
 //   ferolan_bench_window_startup [rounds]     (default 21 rounds, each starting all three)
 
 #include <QApplication>
@@ -12,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +26,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "ui/form1.h"
@@ -27,13 +35,29 @@ extern char** environ;
 
 namespace {
 
-// Ends the application after the first paint of the watched window.
+// The child reports the moment its window has been painted through this descriptor.
+constexpr int kPaintedFd = 3;
+
+// Ends the application after the first paint of the watched window, once that paint has been
+// delivered, and reports the moment on the steady clock, which parent and child share.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QApplication::quit);
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, qApp, [] {
+                const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                             std::chrono::steady_clock::now().time_since_epoch())
+                                             .count();
+                if (write(kPaintedFd, &now, sizeof now) != sizeof now) std::exit(1);
+                QApplication::quit();
+            });
+        }
         return false;
     }
+
+private:
+    bool seen_ = false;
 };
 
 enum class Window { form, empty, text };
@@ -55,7 +79,8 @@ int RunChild(int argc, char** argv, Window kind) {
 }
 
 struct Sample {
-    double milliseconds;
+    double paintedMilliseconds;  // from the spawn until the first paint has been delivered
+    double milliseconds;         // from the spawn until the process has ended
     double cpuMilliseconds;  // user and system time: steadier than the clock on a busy machine
     long maxResidentKiB;
 };
@@ -64,18 +89,30 @@ double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_us
 
 Sample Measure(const char* self, const char* mode) {
     char* const args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    int painted[2];
+    if (pipe(painted) != 0) std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, painted[1], kPaintedFd);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, self, nullptr, nullptr, args, environ) != 0) std::exit(1);
+    if (posix_spawn(&child, self, &actions, nullptr, args, environ) != 0) std::exit(1);
+    posix_spawn_file_actions_destroy(&actions);
+    close(painted[1]);
+    std::int64_t paintedNs = 0;
+    const bool reported = read(painted[0], &paintedNs, sizeof paintedNs) == sizeof paintedNs;
+    close(painted[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "child %s failed\n", mode);
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(),
+    const std::chrono::steady_clock::time_point paintedAt{std::chrono::nanoseconds(paintedNs)};
+    return {std::chrono::duration<double, std::milli>(paintedAt - start).count(),
+            std::chrono::duration<double, std::milli>(end - start).count(),
             Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss};
 }
 
@@ -138,7 +175,9 @@ int main(int argc, char** argv) {
                     median(kText), unit, ratio(kText));
     };
     std::printf("rounds:                     %d\n", runs);
-    report("start-up until painted:", "ms", 1, [](const Sample& s) { return s.milliseconds; });
+    report("start-up until painted:", "ms", 1,
+           [](const Sample& s) { return s.paintedMilliseconds; });
+    report("until the process ended:", "ms", 1, [](const Sample& s) { return s.milliseconds; });
     report("processor time (user+sys):", "ms", 1,
            [](const Sample& s) { return s.cpuMilliseconds; });
     report("peak resident memory:", "KiB", 0, [](const Sample& s) { return s.maxResidentKiB; });
