@@ -55,6 +55,13 @@ QFont ScaledFont(const QFont& base, int pixelSize, bool bold) {
     return font;
 }
 
+// What adjustSize() gives a plain one-line label, from one text layout instead of the three
+// that QLabel makes for its size hints.
+QSize OneLineTextSize(const QLabel& label) {
+    const int flags = label.alignment() & ~(Qt::AlignHCenter | Qt::AlignVCenter);
+    return label.fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, label.text()).size();
+}
+
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -205,10 +212,8 @@ void TForm1::createLabels() {
                 break;
         }
         // Labels size themselves to their text unless their size is part of the layout.
-        if (row.look != Title && row.look != Wrapped && row.look != Comma) {
-            label->adjustSize();
-            label->move(row.box.left, row.box.top);
-        }
+        if (row.look != Title && row.look != Wrapped && row.look != Comma)
+            label->resize(OneLineTextSize(*label));
     }
     Label16 = findChild<QLabel*>(QStringLiteral("Label16"));
 }

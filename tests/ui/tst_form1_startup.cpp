@@ -2,6 +2,7 @@
 // pass that runs exactly once.
 
 #include "uitestfixture.h"
+#include "ui/formdescription.h"
 #include "ui/schematicview.h"
 #include "ui/widgets.h"
 
@@ -16,6 +17,7 @@ private slots:
     void controls_start_with_their_described_values();
     void first_pass_runs_once_and_finds_nothing();
     void window_is_a_fixed_dialog_titled_ferolan();
+    void labels_fit_their_text();
     void locale_change_sets_the_separator_of_the_next_pass();
 };
 
@@ -104,6 +106,18 @@ void StartupTest::window_is_a_fixed_dialog_titled_ferolan() {
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+// Labels that size themselves take the size QLabel asks for, at their place in the layout.
+void StartupTest::labels_fit_their_text() {
+    using enum ferolan::form::LabelLook;
+    WindowFixture window;
+    for (const ferolan::form::LabelRow& row : ferolan::form::Labels()) {
+        if (row.look == Title || row.look == Wrapped || row.look == Comma) continue;
+        const QLabel* label = window.find<QLabel>(row.name);
+        QCOMPARE(label->pos(), QPoint(row.box.left, row.box.top));
+        QCOMPARE(label->size(), label->sizeHint());
+    }
 }
 
 void StartupTest::locale_change_sets_the_separator_of_the_next_pass() {
