@@ -29,6 +29,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ui/application.h"
 #include "ui/form1.h"
 
 extern char** environ;
@@ -62,20 +63,24 @@ private:
 
 enum class Window { form, empty, text };
 
-int RunChild(int argc, char** argv, Window kind) {
-    QApplication application(argc, argv);
+int ShowUntilPainted(QDialog& window) {
     FirstPaint painted;
-    std::unique_ptr<QDialog> window;
+    window.installEventFilter(&painted);
+    window.show();
+    return QApplication::exec();
+}
+
+int RunChild(int argc, char** argv, Window kind) {
     if (kind == Window::form) {
-        window = std::make_unique<ferolan::TForm1>();
-    } else {
-        window = std::make_unique<QDialog>();
-        window->setFixedSize(807, 534);
-        if (kind == Window::text) new QLabel(QStringLiteral("Ferolan"), window.get());
+        ferolan::Application application(argc, argv);  // as the program starts
+        ferolan::TForm1 window;
+        return ShowUntilPainted(window);
     }
-    window->installEventFilter(&painted);
-    window->show();
-    return application.exec();
+    QApplication application(argc, argv);
+    QDialog window;
+    window.setFixedSize(807, 534);
+    if (kind == Window::text) new QLabel(QStringLiteral("Ferolan"), &window);
+    return ShowUntilPainted(window);
 }
 
 struct Sample {

@@ -1,15 +1,15 @@
 // Renders Ferolan's start window into a PNG, for machines without a display.
 //   ferolan-snapshot [file.png [mode button, e.g. RadioButton4]]
-#include <QApplication>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QRadioButton>
 #include <cstdio>
 
+#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ferolan::Application application(argc, argv);
     const QString path =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ferolan-start.png");
     ferolan::TForm1 form;
