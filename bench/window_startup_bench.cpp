@@ -168,22 +168,22 @@ int main(int argc, char** argv) {
             for (const Sample& sample : samples[m]) values.push_back(double(field(sample)));
             return Median(values);
         };
-        auto ratio = [&](int m) {
+        auto ratio = [&](int m, int n) {
             std::vector<double> ratios;
             for (int i = 0; i < runs; ++i)
-                ratios.push_back(double(field(samples[kForm][i])) / double(field(samples[m][i])));
+                ratios.push_back(double(field(samples[m][i])) / double(field(samples[n][i])));
             return Median(ratios);
         };
         std::printf("%-27s Ferolan %.*f %s, empty dialog %.*f %s: ratio %.2f\n", what, decimals,
-                    median(kForm), unit, decimals, median(kEmpty), unit, ratio(kEmpty));
-        std::printf("%-27s dialog with one label %.*f %s: ratio %.2f\n", "", decimals,
-                    median(kText), unit, ratio(kText));
+                    median(kForm), unit, decimals, median(kEmpty), unit, ratio(kForm, kEmpty));
+        std::printf("%-27s dialog with one label %.*f %s: ratio %.2f (itself %.2f of the empty)\n",
+                    "", decimals, median(kText), unit, ratio(kForm, kText), ratio(kText, kEmpty));
     };
     std::printf("rounds:                     %d\n", runs);
     report("start-up until painted:", "ms", 1,
            [](const Sample& s) { return s.paintedMilliseconds; });
     report("until the process ended:", "ms", 1, [](const Sample& s) { return s.milliseconds; });
-    report("processor time (user+sys):", "ms", 1,
+    report("processor time, whole run:", "ms", 1,
            [](const Sample& s) { return s.cpuMilliseconds; });
     report("peak resident memory:", "KiB", 0, [](const Sample& s) { return s.maxResidentKiB; });
     if (!runtimeDir.empty()) std::filesystem::remove_all(runtimeDir);
