@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
@@ -95,7 +96,7 @@ double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_us
 Sample Measure(const char* self, const char* mode) {
     char* const args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
     int painted[2];
-    if (pipe(painted) != 0) std::exit(1);
+    if (pipe2(painted, O_CLOEXEC) != 0) std::exit(1);  // the child keeps only its copy as fd 3
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, painted[1], kPaintedFd);
