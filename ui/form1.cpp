@@ -211,9 +211,7 @@ void TForm1::createLabels() {
                 SetTextColour(label, QPalette::WindowText, palette().color(QPalette::ToolTipText));
                 break;
         }
-        // Labels size themselves to their text unless their size is part of the layout.
-        if (row.look != Title && row.look != Wrapped && row.look != Comma)
-            label->resize(OneLineTextSize(*label));
+        if (form::SizedToText(row.look)) label->resize(OneLineTextSize(*label));
     }
     Label16 = findChild<QLabel*>(QStringLiteral("Label16"));
 }

@@ -27,6 +27,11 @@ enum class LabelLook {
     TooltipText, // "h" of hfe, in the tooltip text colour
 };
 
+// Every label but those whose box size is part of the layout takes the size of its text.
+constexpr bool SizedToText(LabelLook look) {
+    return look != LabelLook::Title && look != LabelLook::Wrapped && look != LabelLook::Comma;
+}
+
 struct LabelRow {
     const char* parent;  // nullptr: the window itself
     const char* name;

@@ -110,10 +110,9 @@ void StartupTest::window_is_a_fixed_dialog_titled_ferolan() {
 
 // Labels that size themselves take the size QLabel asks for, at their place in the layout.
 void StartupTest::labels_fit_their_text() {
-    using enum ferolan::form::LabelLook;
     WindowFixture window;
     for (const ferolan::form::LabelRow& row : ferolan::form::Labels()) {
-        if (row.look == Title || row.look == Wrapped || row.look == Comma) continue;
+        if (!ferolan::form::SizedToText(row.look)) continue;
         const QLabel* label = window.find<QLabel>(row.name);
         QCOMPARE(label->pos(), QPoint(row.box.left, row.box.top));
         QCOMPARE(label->size(), label->sizeHint());
