@@ -4,6 +4,7 @@
 #            UndefinedBehaviorSanitizer, every fuzz target for a few seconds, and valgrind's
 #            memcheck over sessions of the window (test-unit, test-sanitize, test-fuzz,
 #            test-valgrind run these parts alone)
+# make format        rewrites the C++ sources as .clang-format says; check-format only checks
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -17,7 +18,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind clean
+.PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind format check-format clean
 
 all: build
 
@@ -51,6 +52,13 @@ test-fuzz: deps
 
 test-valgrind: build
 	tests/valgrind/run-memcheck.sh $(BUILD)
+
+# clang-format over every C++ source of the repository (.clang-format at the top).
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+check-format: deps
+	scripts/check-format.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -12,6 +12,12 @@
 //
 //   ferolan_bench_window_startup [rounds]     (default 21 rounds, each starting all three)
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -21,13 +27,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "ui/application.h"
@@ -43,7 +44,7 @@ constexpr int kPaintedFd = 3;
 // Ends the application after the first paint of the watched window, once that paint has been
 // delivered, and reports the moment on the steady clock, which parent and child share.
 class FirstPaint : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
@@ -58,7 +59,7 @@ public:
         return false;
     }
 
-private:
+  private:
     bool seen_ = false;
 };
 
@@ -87,11 +88,13 @@ int RunChild(int argc, char** argv, Window kind) {
 struct Sample {
     double paintedMilliseconds;  // from the spawn until the first paint has been delivered
     double milliseconds;         // from the spawn until the process has ended
-    double cpuMilliseconds;  // user and system time: steadier than the clock on a busy machine
+    double cpuMilliseconds;      // user and system time: steadier than the clock on a busy machine
     long maxResidentKiB;
 };
 
-double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
+double Milliseconds(const timeval& time) {
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
+}
 
 Sample Measure(const char* self, const char* mode) {
     char* const args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};

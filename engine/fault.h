@@ -10,7 +10,8 @@
 namespace ferolan {
 
 struct ArithmeticFault {
-    std::string_view step;   // the design step, as the equations name it, e.g. "toff = T / (Ton/Toff + 1)"
+    std::string_view
+        step;  // the design step, as the equations name it, e.g. "toff = T / (Ton/Toff + 1)"
     std::string_view cause;  // "Division durch Null", "kein Zahlenwert", "Überlauf"
 };
 

@@ -13,6 +13,7 @@ namespace ferolan {
 
 // The integer inputs, named after their spin edits. A panel answers each read as its control
 // does: the plain spin edits (ui_*, uin_*, ua, uan) without clamping, the others clamped.
+// clang-format off
 enum class Input { ui_min, uin_min, ui_max, uin_max, uf, usat, ua, uan, freq, current, ripple,
                    thfe, divcur };
 inline constexpr int kInputCount = 13;
@@ -25,6 +26,7 @@ enum class Field { ed_ib, ed_rbe, ed_e_rbe, ed_ibe, ed_rb, ed_e_rb,           //
                    ed_r1, ed_r2, ed_error,                                    // divider
                    ed_e_cap, ed_e_coil, ed_e_cout, ed_e_rsc, ed_rratio, ed_tratio, ed_ton,
                    ed_toff, ed_cap, ed_coil, ed_cpeak, ed_ipeak2, ed_rsc, ed_cout };
+// clang-format on
 inline constexpr int kFieldCount = 23;
 
 enum class FontColour { Black, Red };
@@ -37,7 +39,7 @@ std::string_view Name(Field field);
 // What a pass reads and writes. Reads happen in the order the pass needs them, and a read may
 // have effects of its own (a clamped spin edit rewrites its text).
 class DesignPanel {
-public:
+  public:
     virtual ~DesignPanel() = default;
     virtual int Read(Input input) = 0;
     virtual int ItemIndex(SeriesBox box) = 0;  // -1 when no item is selected

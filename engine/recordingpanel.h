@@ -23,14 +23,14 @@ struct InputRange {
 InputRange WindowRange(Input input, TConverterMode mode);
 
 class RecordingPanel : public DesignPanel {
-public:
+  public:
     // The start-up state of the window: Step-Down, 12.0 V to 5.0 V, 50 mA, 10 mV, 600 mV,
     // 800 mV, 50 kHz, 100 µA, hfe 20, series E12/E6/E6/E12/E24/E12/E12.
     RecordingPanel();
 
-    TConverterMode mode = cmStepDown;        // selects se_ua's range for clamping
-    std::array<int, kInputCount> inputs{};   // indexed by Input
-    std::array<int, kSeriesBoxCount> series{};  // indexed by SeriesBox
+    TConverterMode mode = cmStepDown;              // selects se_ua's range for clamping
+    std::array<int, kInputCount> inputs{};         // indexed by Input
+    std::array<int, kSeriesBoxCount> series{};     // indexed by SeriesBox
     std::array<std::string, kFieldCount> texts{};  // indexed by Field
     FontColour tratioColour = FontColour::Black;
     FontColour cpeakColour = FontColour::Black;

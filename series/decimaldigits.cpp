@@ -130,7 +130,9 @@ std::optional<DecimalDigits> ExpandByIntegers(long double value) {
 }
 
 #else
-std::optional<DecimalDigits> ExpandByIntegers(long double) { return std::nullopt; }
+std::optional<DecimalDigits> ExpandByIntegers(long double) {
+    return std::nullopt;
+}
 #endif
 
 }  // namespace

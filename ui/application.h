@@ -8,7 +8,7 @@
 namespace ferolan {
 
 class Application : public QApplication {
-public:
+  public:
     Application(int& argc, char** argv);
 };
 

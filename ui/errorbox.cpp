@@ -20,6 +20,8 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Ferolan"), text);
 }
 
-void SetErrorBoxHandler(ErrorBoxHandler handler) { Handler() = std::move(handler); }
+void SetErrorBoxHandler(ErrorBoxHandler handler) {
+    Handler() = std::move(handler);
+}
 
 }  // namespace ferolan

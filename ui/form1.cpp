@@ -39,7 +39,9 @@ QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QRect Geometry(const form::Box& box) { return {box.left, box.top, box.width, box.height}; }
+QRect Geometry(const form::Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
 
 QFont WindowFont() {
     // Metric-compatible with the classic 8-point dialog font, and installed with the program.
@@ -70,7 +72,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 // Message rows are 13 pixels high, so three full rows and part of a fourth show.
 class MessageRowDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kMessageRowHeight};
@@ -81,7 +83,7 @@ public:
 
 // The window as the engine sees it during a pass.
 class TForm1::Panel : public DesignPanel {
-public:
+  public:
     explicit Panel(TForm1& form) : form_(form) {}
 
     int Read(Input input) override { return form_.inputs_[Index(input)]->Value(); }
@@ -110,7 +112,7 @@ public:
 
     void AddMessage(std::string_view utf8) override { form_.ListBox1->addItem(Text(utf8)); }
 
-private:
+  private:
     template <typename Enum>
     static int Index(Enum value) {
         return static_cast<int>(value);
@@ -157,7 +159,9 @@ TForm1::~TForm1() {
     for (QComboBox* box : seriesBoxes_) box->disconnect(this);
 }
 
-QKeySequence TForm1::LockShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_L); }
+QKeySequence TForm1::LockShortcut() {
+    return QKeySequence(Qt::CTRL | Qt::Key_L);
+}
 
 QWidget* TForm1::parentNamed(const char* name) {
     if (name == nullptr) return this;
@@ -199,14 +203,21 @@ void TForm1::createLabels() {
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(Geometry(row.box));
         switch (row.look) {
-            case Normal: break;
-            case Bold: label->setFont(ScaledFont(font(), 11, true)); break;
-            case Comma: label->setFont(ScaledFont(font(), 19, true)); break;
+            case Normal:
+                break;
+            case Bold:
+                label->setFont(ScaledFont(font(), 11, true));
+                break;
+            case Comma:
+                label->setFont(ScaledFont(font(), 19, true));
+                break;
             case Title:
                 label->setFont(ScaledFont(font(), 16, true));
                 label->setAlignment(Qt::AlignCenter);
                 break;
-            case Wrapped: label->setWordWrap(true); break;
+            case Wrapped:
+                label->setWordWrap(true);
+                break;
             case TooltipText:
                 SetTextColour(label, QPalette::WindowText, palette().color(QPalette::ToolTipText));
                 break;
@@ -365,7 +376,8 @@ void TForm1::connectHandlers() {
         connect(combo, &QComboBox::currentTextChanged, this, [this] { ValueChange(); });
     connect(lb_lock, &LockLabel::clicked, this, &TForm1::lb_lockClick);
     // The lock is no Tab stop; keyboard users toggle it from anywhere in the window.
-    connect(new QShortcut(LockShortcut(), this), &QShortcut::activated, this, &TForm1::lb_lockClick);
+    connect(new QShortcut(LockShortcut(), this), &QShortcut::activated, this,
+            &TForm1::lb_lockClick);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
     for (QAction* item : PopupMenu1->actions())
         connect(item, &QAction::triggered, this, [this, item] { SetStep(*item); });
@@ -402,12 +414,14 @@ void TForm1::ValueChange() {
     Calculate();
 }
 
-void TForm1::se_uaChange() { ValueChange(); }
+void TForm1::se_uaChange() {
+    ValueChange();
+}
 
 void TForm1::ModeClick(const ModeButton& sender) {
     // None of the writes below may start a pass or the input-voltage linkage: the one pass of a
     // mode change runs at the end, with every preset in place.
-    const ChangeHandlersDetached detached{se_ui_min, se_uin_min, se_ui_max, se_uin_max,
+    const ChangeHandlersDetached detached{se_ui_min, se_uin_min, se_ui_max,  se_uin_max,
                                           se_ua,     se_uan,     se_current, se_freq,
                                           se_ripple, se_uf,      se_usat};
     for (Field field : {Field::ed_rb, Field::ed_e_rb, Field::ed_rbe, Field::ed_e_rbe})

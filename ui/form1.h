@@ -28,7 +28,7 @@ class TPopupMenu;
 
 class TForm1 : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Builds the whole window with its start values, then runs FormCreate (the first pass).
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -55,11 +55,11 @@ public:
     void PopupMenu1Popup();
     void SetStep(const QAction& sender);
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     class Panel;
 
     void createGroups();

@@ -9,6 +9,9 @@ using enum LabelLook;
 using enum SpinKind;
 using enum Background;
 
+// The tables keep one control a row, as the layout lists them.
+// clang-format off
+
 constexpr std::array kGroups{
     GroupRow{"gbMode", "Mode", {388, 4, 417, 45}},
     GroupRow{"gbInput", "Eingang", {388, 52, 417, 53}},
@@ -157,14 +160,30 @@ constexpr std::array kStepMenuItems{
     StepItem{"N51", "5", 5},       StepItem{"N11", "1", 1},
 };
 
+// clang-format on
+
 }  // namespace
 
-std::span<const GroupRow> Groups() { return kGroups; }
-std::span<const ModeRow> ModeButtons() { return kModeButtons; }
-std::span<const LabelRow> Labels() { return kLabels; }
-std::span<const SpinRow> SpinEdits() { return kSpinEdits; }
-std::span<const SeriesRow> SeriesSelectors() { return kSeriesSelectors; }
-std::span<const ResultRow> ResultFields() { return kResultFields; }
-std::span<const StepItem> StepMenuItems() { return kStepMenuItems; }
+std::span<const GroupRow> Groups() {
+    return kGroups;
+}
+std::span<const ModeRow> ModeButtons() {
+    return kModeButtons;
+}
+std::span<const LabelRow> Labels() {
+    return kLabels;
+}
+std::span<const SpinRow> SpinEdits() {
+    return kSpinEdits;
+}
+std::span<const SeriesRow> SeriesSelectors() {
+    return kSeriesSelectors;
+}
+std::span<const ResultRow> ResultFields() {
+    return kResultFields;
+}
+std::span<const StepItem> StepMenuItems() {
+    return kStepMenuItems;
+}
 
 }  // namespace ferolan::form

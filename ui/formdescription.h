@@ -19,12 +19,12 @@ struct GroupRow {
 };
 
 enum class LabelLook {
-    Normal,      // the window's font, sized to its text
-    Bold,        // row labels of the result group
-    Comma,       // the large comma between volts and tenths
-    Title,       // the mode title, centred
-    Wrapped,     // fixed size, wrapped onto two lines
-    TooltipText, // "h" of hfe, in the tooltip text colour
+    Normal,       // the window's font, sized to its text
+    Bold,         // row labels of the result group
+    Comma,        // the large comma between volts and tenths
+    Title,        // the mode title, centred
+    Wrapped,      // fixed size, wrapped onto two lines
+    TooltipText,  // "h" of hfe, in the tooltip text colour
 };
 
 // Every label but those whose box size is part of the layout takes the size of its text.
@@ -66,7 +66,7 @@ struct ResultRow {
 struct SeriesRow {
     const char* name;
     Box box;
-    int startItem;   // series index: 0 "E3" ... 6 "E192"
+    int startItem;  // series index: 0 "E3" ... 6 "E192"
     bool offersE192;
     const char* spokenName;
 };

@@ -12,20 +12,25 @@ namespace ferolan {
 struct ModePreset {
     const char* picture;  // compiled-in schematic
     const char* title;
-    int uaMin, uaMax;     // range of se_ua
-    int inputVolts;       // into se_ui_min and se_ui_max; all tenths become 0
-    int outputVolts;      // into se_ua
-    bool transistorGroup; // gbTrans enabled
+    int uaMin, uaMax;      // range of se_ua
+    int inputVolts;        // into se_ui_min and se_ui_max; all tenths become 0
+    int outputVolts;       // into se_ua
+    bool transistorGroup;  // gbTrans enabled
 };
 
 // The preset of modes 0 to 3; none for any other tag.
 inline std::optional<ModePreset> PresetOf(int mode) {
     switch (mode) {
-        case cmStepDown: return ModePreset{"STEPDOWN", "Step-Down", 0, 100, 12, 5, false};
-        case cmStepUp: return ModePreset{"STEPUP", "Step-Up", 0, 100, 5, 12, false};
-        case cmInverter: return ModePreset{"INVERTER", "Voltage-Inverting", -100, 0, 5, -5, false};
-        case cmStepUpDown: return ModePreset{"BUCKBOOST", "Step-Up/Down", 0, 100, 5, 12, true};
-        default: return std::nullopt;
+        case cmStepDown:
+            return ModePreset{"STEPDOWN", "Step-Down", 0, 100, 12, 5, false};
+        case cmStepUp:
+            return ModePreset{"STEPUP", "Step-Up", 0, 100, 5, 12, false};
+        case cmInverter:
+            return ModePreset{"INVERTER", "Voltage-Inverting", -100, 0, 5, -5, false};
+        case cmStepUpDown:
+            return ModePreset{"BUCKBOOST", "Step-Up/Down", 0, 100, 5, 12, true};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -12,9 +12,13 @@ LocaleSource& Source() {
 
 }  // namespace
 
-QLocale RegionalLocale() { return Source() ? Source()() : QLocale::system(); }
+QLocale RegionalLocale() {
+    return Source() ? Source()() : QLocale::system();
+}
 
-void SetRegionalLocaleSource(LocaleSource source) { Source() = std::move(source); }
+void SetRegionalLocaleSource(LocaleSource source) {
+    Source() = std::move(source);
+}
 
 void ApplyRegionalDecimalSeparator() {
     const QString separator = RegionalLocale().decimalPoint();

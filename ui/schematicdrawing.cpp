@@ -12,8 +12,7 @@ QImage RasteriseSchematic(const QString& svgPath, qreal devicePixelRatio) {
     QSvgRenderer renderer(svgPath);
     if (!renderer.isValid()) return {};
 
-    QImage image((kSchematicSize * devicePixelRatio).toSize(),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image((kSchematicSize * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -19,7 +19,7 @@ namespace ferolan {
 // top-left corner and is never stretched.
 class SchematicView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SchematicView(QWidget* parent = nullptr);
 
     // Shows "STEPDOWN", "STEPUP", "INVERTER" or "BUCKBOOST"; any other name shows nothing.
@@ -37,10 +37,10 @@ public:
     // Draws a picture with its top-left corner at the painter's origin, in bands of rows.
     static void DrawPicture(QPainter& painter, const QImage& picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString pictureName_;
     QImage shown_;  // the picture at the ratio last painted; null until then
 };

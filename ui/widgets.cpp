@@ -80,7 +80,8 @@ ModeButton::ModeButton(const QString& caption, int tag, QWidget* parent)
 void ModeButton::focusInEvent(QFocusEvent* event) {
     // QRadioButton takes the Tab stop from its exclusive siblings whenever it gains the focus.
     QRadioButton::focusInEvent(event);
-    for (ModeButton* sibling : parentWidget()->findChildren<ModeButton*>(Qt::FindDirectChildrenOnly))
+    for (ModeButton* sibling :
+         parentWidget()->findChildren<ModeButton*>(Qt::FindDirectChildrenOnly))
         sibling->setFocusPolicy(Qt::StrongFocus);
     const bool byTab =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
@@ -96,16 +97,17 @@ void LockLabel::SetLinked(bool linked) {
     linked_ = linked;
     setAccessibleName(linked ? QStringLiteral("Eingangsspannungen gekoppelt")
                              : QStringLiteral("Eingangsspannungen getrennt"));
-    setToolTip(linked ? QStringLiteral("Minimale und maximale Eingangsspannung sind gekoppelt (Strg+L)")
-                      : QStringLiteral("Minimale und maximale Eingangsspannung sind getrennt (Strg+L)"));
+    setToolTip(
+        linked ? QStringLiteral("Minimale und maximale Eingangsspannung sind gekoppelt (Strg+L)")
+               : QStringLiteral("Minimale und maximale Eingangsspannung sind getrennt (Strg+L)"));
     update();
 }
 
 void LockLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::WindowText);
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     const qreal centre = width() / 2.0;
     const qreal bodyTop = height() / 2.0 + 1;
     const QRectF body(centre - 6, bodyTop, 12, 8);

@@ -13,10 +13,10 @@ namespace ferolan {
 // A group box whose caption is blue while the controls inside keep the window-text colour
 // (a palette on the box would colour them too).
 class CaptionGroupBox : public QGroupBox {
-public:
+  public:
     using QGroupBox::QGroupBox;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -26,24 +26,24 @@ protected:
 // then the box holds noCompletion, a completer without items that its owner shares among its
 // boxes and keeps.
 class SeriesSelector : public QComboBox {
-public:
+  public:
     SeriesSelector(QCompleter* noCompletion, QWidget* parent);
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
 // A mode radio button. Unlike QRadioButton in an exclusive group, every mode button stays a
 // Tab stop, and reaching an unselected one with Tab or Shift+Tab selects it, as a click would.
 class ModeButton : public QRadioButton {
-public:
+  public:
     ModeButton(const QString& caption, int tag, QWidget* parent);
     int Tag() const { return tag_; }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     int tag_;
 };
 
@@ -52,20 +52,20 @@ private:
 // itself rather than a symbol-font glyph, so both states read clearly at any scale.
 class LockLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit LockLabel(QWidget* parent = nullptr);
     bool Linked() const { return linked_; }
     void SetLinked(bool linked);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool linked_ = false;
     bool pressed_ = false;
 };

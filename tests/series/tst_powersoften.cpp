@@ -9,7 +9,7 @@ using ferolan::NearestPowerOfTen;
 
 class PowersOfTenTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void each_power_is_the_nearest_double_data();
     void each_power_is_the_nearest_double();
 };
@@ -21,10 +21,10 @@ void PowersOfTenTest::each_power_is_the_nearest_double_data() {
     // Exact up to 10^22; rounded beyond, in both directions; subnormal near the bottom; and
     // the two ends where the double range runs out. Asked twice to read the remembered value.
     const std::pair<int, double> rows[] = {
-        {0, 1e0},       {1, 1e1},         {22, 1e22},      {23, 1e23},      {-1, 1e-1},
-        {-5, 1e-5},     {-12, 1e-12},     {-13, 1e-13},    {308, 1e308},    {-307, 1e-307},
-        {-308, 1e-308}, {-323, 1e-323},   {-324, 0.0},     {-400, 0.0},     {309, infinity},
-        {400, infinity}, {-5, 1e-5},      {23, 1e23}};
+        {0, 1e0},        {1, 1e1},       {22, 1e22},   {23, 1e23},   {-1, 1e-1},
+        {-5, 1e-5},      {-12, 1e-12},   {-13, 1e-13}, {308, 1e308}, {-307, 1e-307},
+        {-308, 1e-308},  {-323, 1e-323}, {-324, 0.0},  {-400, 0.0},  {309, infinity},
+        {400, infinity}, {-5, 1e-5},     {23, 1e23}};
     QList<int> asked;
     for (const auto& [exponent, nearest] : rows) {
         QTest::addRow("10^%d%s", exponent, asked.contains(exponent) ? " again" : "")

@@ -10,7 +10,7 @@ using ferolan::testing::WindowFixture;
 
 class KeyboardTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void tab_walks_the_groups_in_order();
     void transistor_group_is_skipped_while_disabled();
     void every_field_has_a_spoken_name_and_description();
@@ -24,11 +24,11 @@ void KeyboardTest::tab_walks_the_groups_in_order() {
     // Reaching each unselected mode button selects it, so the walk ends in Step-Up/Down with
     // the transistor group enabled.
     const QStringList expected{
-        "RadioButton2", "RadioButton3", "RadioButton4", "se_ui_min", "se_uin_min", "se_ui_max",
-        "se_uin_max",   "se_ua",        "se_uan",       "se_current", "se_ripple", "se_uf",
-        "se_freq",      "se_usat",      "se_divcur",    "gbTrans",   "se_thfe",    "se_tusat",
-        "pr_cap",       "pr_coil",      "pr_cout",      "pr_rsc",    "pr_div",     "pr_rbe",
-        "pr_rb"};
+        "RadioButton2", "RadioButton3", "RadioButton4", "se_ui_min", "se_uin_min",
+        "se_ui_max",    "se_uin_max",   "se_ua",        "se_uan",    "se_current",
+        "se_ripple",    "se_uf",        "se_freq",      "se_usat",   "se_divcur",
+        "gbTrans",      "se_thfe",      "se_tusat",     "pr_cap",    "pr_coil",
+        "pr_cout",      "pr_rsc",       "pr_div",       "pr_rbe",    "pr_rb"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         window.pressTab();
@@ -52,8 +52,7 @@ void KeyboardTest::every_field_has_a_spoken_name_and_description() {
     int fields = 0;
     for (const QWidget* widget : window.form().findChildren<QWidget*>()) {
         const QString name = widget->objectName();
-        if (!name.startsWith("se_") && !name.startsWith("pr_") && !name.startsWith("ed_"))
-            continue;
+        if (!name.startsWith("se_") && !name.startsWith("pr_") && !name.startsWith("ed_")) continue;
         ++fields;
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(name));
         QVERIFY2(!widget->accessibleDescription().isEmpty(), qPrintable(name));
@@ -83,7 +82,8 @@ void KeyboardTest::lock_and_step_menu_work_from_the_keyboard() {
     // The menu key (the platform turns it into a keyboard context-menu request) opens the step
     // menu of the focused spin edit; the arrows choose a step.
     QWidget* focused = QApplication::focusWidget();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), focused->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              focused->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(focused, &request);
     auto* menu = window.find<QMenu>("PopupMenu1");
     QTRY_VERIFY(menu->isVisible());

@@ -36,7 +36,7 @@ QStringList PairTexts(const WindowFixture& window) {
 
 class LinkageTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void typing_into_a_linked_side_copies_it_to_the_other_data();
     void typing_into_a_linked_side_copies_it_to_the_other();
     void equal_unlinked_voltages_are_valid();
@@ -54,10 +54,14 @@ void LinkageTest::typing_into_a_linked_side_copies_it_to_the_other_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("pair");  // min volts, min tenths, max volts, max tenths
-    QTest::newRow("minimum volts") << "se_ui_min" << "15" << QStringList{"15", "0", "15", "0"};
-    QTest::newRow("minimum tenths") << "se_uin_min" << "4" << QStringList{"12", "4", "12", "4"};
-    QTest::newRow("maximum volts") << "se_ui_max" << "9" << QStringList{"9", "0", "9", "0"};
-    QTest::newRow("maximum tenths") << "se_uin_max" << "7" << QStringList{"12", "7", "12", "7"};
+    QTest::newRow("minimum volts") << "se_ui_min"
+                                   << "15" << QStringList{"15", "0", "15", "0"};
+    QTest::newRow("minimum tenths") << "se_uin_min"
+                                    << "4" << QStringList{"12", "4", "12", "4"};
+    QTest::newRow("maximum volts") << "se_ui_max"
+                                   << "9" << QStringList{"9", "0", "9", "0"};
+    QTest::newRow("maximum tenths") << "se_uin_max"
+                                    << "7" << QStringList{"12", "7", "12", "7"};
 }
 
 void LinkageTest::typing_into_a_linked_side_copies_it_to_the_other() {
@@ -166,7 +170,8 @@ void LinkageTest::linked_and_unlinked_padlocks_look_different() {
     QCOMPARE(linked.size(), QSize(19, 24));
     int differing = 0;
     for (int y = 0; y < linked.height(); ++y)
-        for (int x = 0; x < linked.width(); ++x) differing += linked.pixel(x, y) != unlinked.pixel(x, y);
+        for (int x = 0; x < linked.width(); ++x)
+            differing += linked.pixel(x, y) != unlinked.pixel(x, y);
     QVERIFY2(differing > 10, qPrintable(QString::number(differing)));
 }
 

@@ -8,7 +8,7 @@ using ferolan::testing::WindowFixture;
 
 class ModesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void choosing_a_mode_loads_its_presets_data();
     void choosing_a_mode_loads_its_presets();
     void leaving_inverter_restores_a_positive_output();
@@ -31,12 +31,15 @@ void ModesTest::choosing_a_mode_loads_its_presets_data() {
     QTest::addColumn<QString>("outputVolts");
     QTest::addColumn<bool>("transistor");
     // The preset table of the four topologies.
-    QTest::newRow("Step-Up") << "RadioButton2" << 1 << "STEPUP" << "Step-Up" << 0 << 100 << "5"
+    QTest::newRow("Step-Up") << "RadioButton2" << 1 << "STEPUP"
+                             << "Step-Up" << 0 << 100 << "5"
                              << "12" << false;
-    QTest::newRow("Inverter") << "RadioButton3" << 2 << "INVERTER" << "Voltage-Inverting" << -100
-                              << 0 << "5" << "-5" << false;
-    QTest::newRow("Step-Up/Down") << "RadioButton4" << 3 << "BUCKBOOST" << "Step-Up/Down" << 0
-                                  << 100 << "5" << "12" << true;
+    QTest::newRow("Inverter") << "RadioButton3" << 2 << "INVERTER"
+                              << "Voltage-Inverting" << -100 << 0 << "5"
+                              << "-5" << false;
+    QTest::newRow("Step-Up/Down") << "RadioButton4" << 3 << "BUCKBOOST"
+                                  << "Step-Up/Down" << 0 << 100 << "5"
+                                  << "12" << true;
 }
 
 void ModesTest::choosing_a_mode_loads_its_presets() {
@@ -68,9 +71,9 @@ void ModesTest::choosing_a_mode_loads_its_presets() {
     QCOMPARE(window.spin("se_ua")->MaxValue(), uaMax);
     QCOMPARE(window.find<QWidget>("gbTrans")->isEnabled(), transistor);
     const QList<std::pair<const char*, QString>> expected{
-        {"se_ui_min", inputVolts}, {"se_uin_min", "0"}, {"se_ui_max", inputVolts},
+        {"se_ui_min", inputVolts}, {"se_uin_min", "0"},    {"se_ui_max", inputVolts},
         {"se_uin_max", "0"},       {"se_ua", outputVolts}, {"se_uan", "0"},
-        {"se_current", "50"},      {"se_freq", "50"},   {"se_ripple", "100"},
+        {"se_current", "50"},      {"se_freq", "50"},      {"se_ripple", "100"},
         {"se_uf", "600"},          {"se_usat", "800"},
     };
     for (const auto& [name, text] : expected) QCOMPARE(window.text(name), text);

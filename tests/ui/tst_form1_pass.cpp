@@ -20,7 +20,7 @@ QString Message(std::string_view text) {
 
 class PassTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void peak_current_check_colours_and_hints_data();
     void peak_current_check_colours_and_hints();
     void typing_over_a_selected_value_computes_the_typed_value();
@@ -38,9 +38,12 @@ void PassTest::peak_current_check_colours_and_hints_data() {
     QTest::addColumn<QString>("cpeak");
     QTest::addColumn<bool>("red");
     // Step-Down: Ipeak = 2 × Iout, so 750 mA sits exactly on the 1.5 A limit.
-    QTest::newRow("750 mA on the limit") << "750" << "1,50 A" << false;
-    QTest::newRow("760 mA above it") << "760" << "1,52 A" << true;
-    QTest::newRow("495 mA below 1 A") << "495" << "990 mA" << false;
+    QTest::newRow("750 mA on the limit") << "750"
+                                         << "1,50 A" << false;
+    QTest::newRow("760 mA above it") << "760"
+                                     << "1,52 A" << true;
+    QTest::newRow("495 mA below 1 A") << "495"
+                                      << "990 mA" << false;
 }
 
 void PassTest::peak_current_check_colours_and_hints() {
@@ -72,7 +75,7 @@ void PassTest::value_below_range_computes_the_minimum_and_shows_it_after_leaving
     const auto expected = WindowFixture::referenceTexts(reference);
 
     window.typeOver("se_freq", "5");
-    QCOMPARE(window.text("se_freq"), QString("5"));  // the field keeps what is typed
+    QCOMPARE(window.text("se_freq"), QString("5"));        // the field keeps what is typed
     QCOMPARE(window.text("ed_ton"), QString("47,50 µs"));  // 47.458 µs of T = 100 µs
     QCOMPARE(window.resultTexts(), expected);
     const int passes = window.form().PassCount();
@@ -122,7 +125,7 @@ void PassTest::degenerate_design_reports_one_error_and_the_window_recovers() {
 void PassTest::minimum_above_maximum_is_listed_first_by_other_passes() {
     WindowFixture window;
     QTest::mouseClick(window.find<QWidget>("lb_lock"), Qt::LeftButton);  // unlink
-    window.typeOver("se_uin_min", "5");  // 12.5 V above 12.0 V
+    window.typeOver("se_uin_min", "5");                                  // 12.5 V above 12.0 V
     QCOMPARE(window.messages(), QStringList{Message(messages::kMinAboveMax)});
 
     window.typeOver("se_current", "760");

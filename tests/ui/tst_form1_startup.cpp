@@ -1,17 +1,17 @@
 // The window as it opens: the start-up design, the start state of every control, and a first
 // pass that runs exactly once.
 
-#include "uitestfixture.h"
 #include "ui/formdescription.h"
 #include "ui/schematicview.h"
 #include "ui/widgets.h"
+#include "uitestfixture.h"
 
 using ferolan::TForm1;
 using ferolan::testing::WindowFixture;
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void start_design_fills_every_field_data();
     void start_design_fills_every_field();
     void controls_start_with_their_described_values();
@@ -28,22 +28,26 @@ void StartupTest::start_design_fills_every_field_data() {
     // The Step-Down start-up design: 12.0 V to 5.0 V, 50 mA, 10 mVpp, 600 mV, 800 mV, 50 kHz,
     // 100 µA; values worked by hand from the design equations and the E-series.
     const QList<std::pair<const char*, const char*>> rows{
-        {"ed_r1", "12,0 k"},       {"ed_r2", "36,0 k"},       {"ed_error", "0,000%"},
-        {"ed_e_cap", "390 pF"},    {"ed_e_coil", "680 µH"},   {"ed_e_cout", "33,00 µF"},
-        {"ed_e_rsc", "3,30 Ohm"},  {"ed_rratio", "3,00"},     {"ed_tratio", "0,90"},
-        {"ed_ton", "9,49 µs"},     {"ed_toff", "10,50 µs"},   {"ed_cap", "380 pF"},
-        {"ed_coil", "588 µH"},     {"ed_cpeak", "100 mA"},    {"ed_ipeak2", "100 mA"},
-        {"ed_rsc", "3,30 Ohm"},    {"ed_cout", "25,00 µF"},   {"ed_ib", ""},
-        {"ed_ibe", ""},            {"ed_rbe", ""},            {"ed_e_rbe", ""},
-        {"ed_rb", ""},             {"ed_e_rb", ""},
+        {"ed_r1", "12,0 k"},      {"ed_r2", "36,0 k"},
+        {"ed_error", "0,000%"},   {"ed_e_cap", "390 pF"},
+        {"ed_e_coil", "680 µH"},  {"ed_e_cout", "33,00 µF"},
+        {"ed_e_rsc", "3,30 Ohm"}, {"ed_rratio", "3,00"},
+        {"ed_tratio", "0,90"},    {"ed_ton", "9,49 µs"},
+        {"ed_toff", "10,50 µs"},  {"ed_cap", "380 pF"},
+        {"ed_coil", "588 µH"},    {"ed_cpeak", "100 mA"},
+        {"ed_ipeak2", "100 mA"},  {"ed_rsc", "3,30 Ohm"},
+        {"ed_cout", "25,00 µF"},  {"ed_ib", ""},
+        {"ed_ibe", ""},           {"ed_rbe", ""},
+        {"ed_e_rbe", ""},         {"ed_rb", ""},
+        {"ed_e_rb", ""},
     };
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (const auto& [field, text] : rows) {
         const QString comma = QString::fromUtf8(text);
         QTest::addRow("comma %s", field) << german << QString(field) << comma;
-        QTest::addRow("dot %s", field) << english << QString(field)
-                                       << QString(comma).replace(',', '.');
+        QTest::addRow("dot %s", field)
+            << english << QString(field) << QString(comma).replace(',', '.');
     }
 }
 
@@ -58,15 +62,15 @@ void StartupTest::start_design_fills_every_field() {
 void StartupTest::controls_start_with_their_described_values() {
     WindowFixture window;
     const QList<std::pair<const char*, const char*>> inputs{
-        {"se_ui_min", "12"}, {"se_uin_min", "0"},  {"se_ui_max", "12"},   {"se_uin_max", "0"},
-        {"se_ua", "5"},      {"se_uan", "0"},      {"se_current", "50"},  {"se_ripple", "10"},
-        {"se_uf", "600"},    {"se_freq", "50"},    {"se_usat", "800"},    {"se_divcur", "100"},
+        {"se_ui_min", "12"}, {"se_uin_min", "0"}, {"se_ui_max", "12"},  {"se_uin_max", "0"},
+        {"se_ua", "5"},      {"se_uan", "0"},     {"se_current", "50"}, {"se_ripple", "10"},
+        {"se_uf", "600"},    {"se_freq", "50"},   {"se_usat", "800"},   {"se_divcur", "100"},
         {"se_thfe", "20"},   {"se_tusat", "800"},
     };
     for (const auto& [name, text] : inputs) QCOMPARE(window.text(name), QString(text));
 
     const QList<std::pair<const char*, const char*>> series{
-        {"pr_cap", "E12"}, {"pr_coil", "E6"},  {"pr_cout", "E6"}, {"pr_rsc", "E12"},
+        {"pr_cap", "E12"}, {"pr_coil", "E6"}, {"pr_cout", "E6"}, {"pr_rsc", "E12"},
         {"pr_div", "E24"}, {"pr_rbe", "E12"}, {"pr_rb", "E12"},
     };
     for (const auto& [name, item] : series)

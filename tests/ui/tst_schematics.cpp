@@ -65,7 +65,7 @@ int LargestChannelDifference(const QImage& a, const QImage& b) {
 
 class SchematicsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void every_picture_is_black_ink_on_a_transparent_ground_data();
     void every_picture_is_black_ink_on_a_transparent_ground();
     void every_picture_frames_the_ic_where_it_is_placed_data();

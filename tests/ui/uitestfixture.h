@@ -25,7 +25,7 @@
 namespace ferolan::testing {
 
 class WindowFixture {
-public:
+  public:
     explicit WindowFixture(QLocale locale = QLocale(QLocale::German, QLocale::Germany)) {
         SetRegionalLocaleSource([this] { return locale_; });
         locale_ = locale;
@@ -133,7 +133,7 @@ public:
     QStringList errorBoxes;
     int beeps = 0;
 
-private:
+  private:
     QLocale locale_;
     std::unique_ptr<TForm1> form_;
 };
