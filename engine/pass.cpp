@@ -74,9 +74,12 @@ Fault SolveAndShowDivider(DesignPanel& panel, TDesignInput& in, TDesignResult& r
 
 }  // namespace
 
-Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel) {
-    TDesignInput in;
-    TDesignResult r;
+Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel, PassRecord* record) {
+    PassRecord local;
+    PassRecord& kept = record != nullptr ? *record : local;
+    kept = PassRecord{};
+    TDesignInput& in = kept.input;
+    TDesignResult& r = kept.result;
     in.mode = Topology(mode);
 
     EmptyDriveFields(panel);
@@ -98,7 +101,9 @@ Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel) {
 
     if (Fault f = CheckDesign(r, panel)) return f;
     if (Fault f = SolveAndShowDivider(panel, in, r)) return f;
-    return WriteRows(WrittenBy::presentation, r, panel);
+    if (Fault f = WriteRows(WrittenBy::presentation, r, panel)) return f;
+    kept.completed = true;
+    return std::nullopt;
 }
 
 }  // namespace ferolan

@@ -48,9 +48,18 @@ class DesignPanel {
     virtual void AddMessage(std::string_view utf8) = 0;
 };
 
+// The numbers behind a pass's texts, for whoever computes on with them (part ratings, sweeps).
+struct PassRecord {
+    TDesignInput input;
+    TDesignResult result;
+    // The pass ran to its end: the validity condition held and no step met a fault. Otherwise
+    // the records hold what the pass had read and computed when it stopped.
+    bool completed = false;
+};
+
 // One pass for `mode`. It never clears the message list. An arithmetic fault ends the pass at
 // the step that met it: what was written so far stays, and the fault is returned for the
-// window to report.
-Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel);
+// window to report. With a record, the pass also leaves its inputs and quantities there.
+Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel, PassRecord* record = nullptr);
 
 }  // namespace ferolan

@@ -114,6 +114,9 @@ class PassTest : public QObject {
     void fault_in_the_switching_times_writes_nothing_but_the_emptied_fields();
     void fault_in_the_period_ends_before_the_min_max_message();
     void no_input_makes_a_text_of_infinity_or_not_a_number();
+
+    void record_holds_the_numbers_behind_the_texts();
+    void record_of_an_unfinished_pass_is_not_completed();
 };
 
 void PassTest::start_up_design_shows_the_listed_texts_data() {
@@ -443,6 +446,38 @@ void PassTest::no_input_makes_a_text_of_infinity_or_not_a_number() {
     }
     QVERIFY(faults > 0);
     QVERIFY(designs > 0);
+}
+
+void PassTest::record_holds_the_numbers_behind_the_texts() {
+    // The start-up design: Ct 379.66 pF rounds to 390 pF (E12), Lmin 588.47 µH up to 680 µH
+    // (E6), R1 12 k and R2 36 k (E24).
+    RecordingPanel panel;
+    PassRecord record;
+    QVERIFY(!RunCalculationPass(cmStepDown, panel, &record));
+    QVERIFY(record.completed);
+    QCOMPARE(record.input.current, 50);
+    QCOMPARE(record.input.div_series, 3);
+    QVERIFY(AgreesToFigures(record.result.cap, 379.66e-12));
+    QCOMPARE(record.result.e_cap, 390e-12);
+    QCOMPARE(record.result.e_coil, 680e-6);
+    QCOMPARE(record.result.e_r1, 12e3);
+    QCOMPARE(record.result.e_r2, 36e3);
+}
+
+void PassTest::record_of_an_unfinished_pass_is_not_completed() {
+    RecordingPanel invalid;
+    invalid.at(Input::ua) = 40;  // Step-Down above its input: Dmin < 0
+    PassRecord record;
+    record.completed = true;
+    QVERIFY(!RunCalculationPass(cmStepDown, invalid, &record));
+    QVERIFY(!record.completed);
+    QVERIFY(!record.result.valid);
+
+    RecordingPanel degenerate = PresetPanel(cmStepUp, 5, 0);
+    degenerate.at(Input::uf) = degenerate.at(Input::usat) = 600;  // ton/toff = -1
+    QVERIFY(RunCalculationPass(cmStepUp, degenerate, &record).has_value());
+    QVERIFY(!record.completed);
+    QVERIFY(record.result.valid);
 }
 
 QTEST_APPLESS_MAIN(PassTest)
