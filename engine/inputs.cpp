@@ -23,6 +23,10 @@ double InputVoltage(int volts, int tenths) {
                                static_cast<long double>(tenths) / kTenthsPerVolt);
 }
 
+bool MinimumAboveMaximum(double uiMin, double uiMax) {
+    return !(uiMax >= uiMin);
+}
+
 Fault OutputVoltage(int sign, int volts, int tenths, double& uout) {
     return Store(steps::kUout, Extended(volts) + IntegerProduct(sign, tenths) / kTenthsPerVolt,
                  uout);

@@ -13,6 +13,9 @@ int Sign(int volts);
 // volts + tenths / 10, in volts. The input voltages have no sign rule: the tenths always add.
 double InputVoltage(int volts, int tenths);
 
+// The input voltages are inconsistent when the minimum exceeds the maximum; equal is fine.
+bool MinimumAboveMaximum(double uiMin, double uiMax);
+
 // Uout = Ua + s × Uan / 10, s × Uan taken in integers: the tenths take the sign of the volts
 // and vanish when the volts are 0 (-5 and 3 make -5.3 V, 0 and 7 make 0 V).
 Fault OutputVoltage(int sign, int volts, int tenths, double& uout);

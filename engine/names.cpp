@@ -10,8 +10,8 @@ namespace ferolan {
 namespace {
 
 constexpr std::array<std::string_view, kInputCount> kInputNames = {
-    "se_ui_min", "se_uin_min", "se_ui_max",  "se_uin_max", "se_uf",   "se_usat",  "se_ua",
-    "se_uan",    "se_freq",    "se_current", "se_ripple",  "se_thfe", "se_divcur"};
+    "se_ui_min", "se_uin_min", "se_ui_max",  "se_uin_max", "se_uf",   "se_usat",   "se_ua",
+    "se_uan",    "se_freq",    "se_current", "se_ripple",  "se_thfe", "se_divcur", "se_tusat"};
 
 constexpr std::array<std::string_view, kSeriesBoxCount> kSeriesBoxNames = {
     "pr_cap", "pr_coil", "pr_cout", "pr_rsc", "pr_div", "pr_rbe", "pr_rb"};

@@ -86,7 +86,7 @@ Fault RunCalculationPass(TConverterMode mode, DesignPanel& panel, PassRecord* re
     if (Fault f = ReadVoltagesAndFrequency(panel, in)) return f;
     if (Fault f = Period(in.freq, r.period)) return f;
     if (Fault f = TargetRatio(in.ua, r.rratio)) return f;
-    if (!(in.ui_max >= in.ui_min)) panel.AddMessage(messages::kMinAboveMax);
+    if (MinimumAboveMaximum(in.ui_min, in.ui_max)) panel.AddMessage(messages::kMinAboveMax);
 
     r.valid = TopologyValid(in);
     if (!r.valid) {

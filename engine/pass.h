@@ -12,11 +12,12 @@
 namespace ferolan {
 
 // The integer inputs, named after their spin edits. A panel answers each read as its control
-// does: the plain spin edits (ui_*, uin_*, ua, uan) without clamping, the others clamped.
+// does: the plain spin edits (ui_*, uin_*, ua, uan) without clamping, the others clamped. The
+// transistor's own saturation voltage (tusat) belongs to the design but no pass reads it.
 // clang-format off
 enum class Input { ui_min, uin_min, ui_max, uin_max, uf, usat, ua, uan, freq, current, ripple,
-                   thfe, divcur };
-inline constexpr int kInputCount = 13;
+                   thfe, divcur, tusat };
+inline constexpr int kInputCount = 14;
 
 enum class SeriesBox { pr_cap, pr_coil, pr_cout, pr_rsc, pr_div, pr_rbe, pr_rb };
 inline constexpr int kSeriesBoxCount = 7;

@@ -9,23 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/inputtable.h"
 #include "engine/pass.h"
 
 namespace ferolan {
 
-struct InputRange {
-    int min;
-    int max;
-    bool clamped;  // clamped spin edit (true) or plain spin edit (false)
-};
-
-// The ranges of the window's controls; se_ua's range depends on the mode (-100..0 in Inverter).
-InputRange WindowRange(Input input, TConverterMode mode);
-
 class RecordingPanel : public DesignPanel {
   public:
-    // The start-up state of the window: Step-Down, 12.0 V to 5.0 V, 50 mA, 10 mV, 600 mV,
-    // 800 mV, 50 kHz, 100 µA, hfe 20, series E12/E6/E6/E12/E24/E12/E12.
+    // The start-up state of the window: Step-Down, every input and series box at the start
+    // value of the input table.
     RecordingPanel();
 
     TConverterMode mode = cmStepDown;              // selects se_ua's range for clamping

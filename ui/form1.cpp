@@ -15,12 +15,14 @@
 
 #include "controls/popupmenu.h"
 #include "controls/savespin.h"
+#include "engine/inputs.h"
+#include "engine/inputtable.h"
 #include "engine/messages.h"
+#include "engine/modepresets.h"
 #include "series/series.h"
 #include "series/seriestables.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
-#include "ui/modepresets.h"
 #include "ui/regional.h"
 #include "ui/schematicview.h"
 #include "ui/widgets.h"
@@ -143,8 +145,8 @@ TForm1::TForm1(QWidget* parent)
     createSeriesSelectors();
     createResultFields();
     createPictureAndMessages();
-    createStepMenu();
     findEngineControls();
+    createStepMenu();
     setTabOrder();
     se_ui_min->setFocus();
     ApplyRegionalDecimalSeparator();
@@ -235,21 +237,23 @@ void TForm1::createLockLabel() {
 
 void TForm1::createSpinEdits() {
     for (const form::SpinRow& row : form::SpinEdits()) {
+        const InputSpec& spec = SpecOf(row.input);
         QWidget* parent = parentNamed(row.parent);
-        SpinEditBase* edit = row.kind == form::SpinKind::Clamped
+        SpinEditBase* edit = spec.range.clamped
                                  ? static_cast<SpinEditBase*>(new TSaveSpinEdit(parent))
                                  : static_cast<SpinEditBase*>(new TSpinEdit(parent));
-        edit->setObjectName(QString::fromLatin1(row.name));
+        edit->setObjectName(Text(Name(row.input)));
         edit->setGeometry(Geometry(row.box));
-        edit->SetTag(row.tag);
+        edit->SetTag(spec.menuTag);
         edit->setToolTip(Text(row.hint));
         edit->setAccessibleName(Text(row.spokenName));
         edit->setAccessibleDescription(Text(row.hint));
         edit->SetAutoSelect(false);
-        edit->SetIncrement(row.increment);
-        edit->SetMinValue(row.min);  // the range first, so the start value is already clamped
-        edit->SetMaxValue(row.max);
-        edit->SetValue(row.start);
+        edit->SetIncrement(spec.step);
+        edit->SetMinValue(
+            spec.range.min);  // the range first, so the start value is already clamped
+        edit->SetMaxValue(spec.range.max);
+        edit->SetValue(spec.start);
     }
 }
 
@@ -257,17 +261,18 @@ void TForm1::createSeriesSelectors() {
     QWidget* group = parentNamed("gbResult");
     auto* noCompletion = new QCompleter(this);
     for (const form::SeriesRow& row : form::SeriesSelectors()) {
+        const SeriesBoxSpec& spec = SpecOf(row.box);
         auto* combo = new SeriesSelector(noCompletion, group);
-        combo->setObjectName(QString::fromLatin1(row.name));
-        combo->setGeometry(Geometry(row.box));
+        combo->setObjectName(Text(Name(row.box)));
+        combo->setGeometry(Geometry(row.geometry));
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setAccessibleName(Text(row.spokenName));
         combo->setAccessibleDescription(
             QStringLiteral("Normreihe, auf die der Wert gerundet wird: E3 bis E96%1")
-                .arg(row.offersE192 ? QStringLiteral(" oder E192") : QString()));
-        const int offered = row.offersE192 ? kSeriesCount : kSeriesCount - 1;
-        for (int series = 0; series < offered; ++series) combo->addItem(Text(SeriesName(series)));
-        combo->setCurrentIndex(row.startItem);
+                .arg(spec.offersE192 ? QStringLiteral(" oder E192") : QString()));
+        for (int series = 0; series < SeriesOffered(row.box); ++series)
+            combo->addItem(Text(SeriesName(series)));
+        combo->setCurrentIndex(spec.startItem);
     }
 }
 
@@ -308,17 +313,17 @@ void TForm1::createPictureAndMessages() {
     SetTextColour(ListBox1, QPalette::Base, palette().color(QPalette::Window));
 }
 
+// The items are named N1001, N501, N101, N51 and N11: "N", the caption and "1".
 void TForm1::createStepMenu() {
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    for (const form::StepItem& item : form::StepMenuItems()) {
-        auto* action = PopupMenu1->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        action->setData(item.step);  // the item's Tag
+    for (int step : kStepChoices) {
+        auto* action = PopupMenu1->addAction(QString::number(step));
+        action->setObjectName(QStringLiteral("N%1").arg(step) + u'1');
+        action->setData(step);  // the item's Tag
     }
-    for (const form::SpinRow& row : form::SpinEdits()) {
-        if (row.kind == form::SpinKind::Clamped)
-            findChild<SpinEditBase*>(QString::fromLatin1(row.name))->SetPopupMenu(PopupMenu1);
+    for (const InputSpec& spec : InputSpecs()) {
+        if (spec.range.clamped) inputs_[static_cast<int>(spec.input)]->SetPopupMenu(PopupMenu1);
     }
 }
 
@@ -344,18 +349,18 @@ void TForm1::findEngineControls() {
     se_usat = input(Input::usat);
     se_divcur = input(Input::divcur);
     se_thfe = input(Input::thfe);
-    se_tusat = findChild<SpinEditBase*>(QStringLiteral("se_tusat"));  // no pass reads it
+    se_tusat = input(Input::tusat);  // no pass reads it
 }
 
 // Tab walks the groups Mode, Eingang, Ausgang, Diode / MC34063, Transistor, Result.
 void TForm1::setTabOrder() {
     QList<QWidget*> chain{RadioButton1, RadioButton2, RadioButton3, RadioButton4};
     for (const form::SpinRow& row : form::SpinEdits()) {
-        if (row.name == std::string_view("se_thfe")) chain.append(gbTrans);
-        chain.append(findChild<SpinEditBase*>(QString::fromLatin1(row.name)));
+        if (row.input == Input::thfe) chain.append(gbTrans);
+        chain.append(inputs_[static_cast<int>(row.input)]);
     }
     for (const form::SeriesRow& row : form::SeriesSelectors())
-        chain.append(findChild<QComboBox*>(QString::fromLatin1(row.name)));
+        chain.append(seriesBoxes_[static_cast<int>(row.box)]);
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -428,22 +433,22 @@ void TForm1::ModeClick(const ModeButton& sender) {
         fields_[static_cast<int>(field)]->clear();
     FMode = static_cast<std::int16_t>(sender.Tag());
     ListBox1->clear();
-    if (const std::optional<ModePreset> preset = PresetOf(FMode)) {
+    if (const ModePreset* preset = PresetOf(FMode)) {
         // The range before the value, so neither the old range clips the new preset.
-        se_ua->SetMaxValue(preset->uaMax);
-        se_ua->SetMinValue(preset->uaMin);
+        se_ua->SetMaxValue(preset->outputRange.max);
+        se_ua->SetMinValue(preset->outputRange.min);
         se_ui_min->SetValue(preset->inputVolts);
         se_uin_min->SetValue(0);
         se_ui_max->SetValue(preset->inputVolts);
         se_uin_max->SetValue(0);
         se_ua->SetValue(preset->outputVolts);
         se_uan->SetValue(0);
-        Image1->LoadPicture(QString::fromLatin1(preset->picture));
-        Label16->setText(QString::fromLatin1(preset->title));
+        Image1->LoadPicture(Text(preset->picture));
+        Label16->setText(Text(preset->title));
         gbTrans->setEnabled(preset->transistorGroup);
     }
-    for (const PartParameter& reset : kPartParameterResets)
-        findChild<SpinEditBase*>(QString::fromLatin1(reset.spinEdit))->SetValue(reset.value);
+    for (const PartParameter& reset : PartParameterResets())
+        inputs_[static_cast<int>(reset.input)]->SetValue(reset.value);
     // The presets always make the input pair valid, so a red left by an invalid pair goes.
     setInputVoltageColour(kBlack);
     Calculate();
@@ -472,14 +477,10 @@ void TForm1::se_uiChange(const SpinEditBase& sender) {
         else
             copyInputVoltage(se_ui_max, se_uin_max, se_ui_min, se_uin_min);
     }
-    const auto volts = [](SpinEditBase* whole, SpinEditBase* tenths) {
-        return static_cast<double>(static_cast<long double>(whole->Value()) +
-                                   static_cast<long double>(tenths->Value()) / 10);
-    };
-    const double minimum = volts(se_ui_min, se_uin_min);
-    const double maximum = volts(se_ui_max, se_uin_max);
+    const double minimum = InputVoltage(se_ui_min->Value(), se_uin_min->Value());
+    const double maximum = InputVoltage(se_ui_max->Value(), se_uin_max->Value());
     ListBox1->clear();
-    if (maximum >= minimum) {
+    if (!MinimumAboveMaximum(minimum, maximum)) {
         setInputVoltageColour(kBlack);
         Calculate();
     } else {

@@ -6,7 +6,6 @@ namespace ferolan::form {
 namespace {
 
 using enum LabelLook;
-using enum SpinKind;
 using enum Background;
 
 // The tables keep one control a row, as the layout lists them.
@@ -80,50 +79,35 @@ constexpr std::array kLabels{
     LabelRow{"gbCalc", "Label42", "Ibe", {304, 60, 0, 13}, Normal},
 };
 
-// Ranges, steps and start values of the inputs; the Tag of a clamped spin edit names it in the
-// step menu.
+// The spin edits in tab order within their groups.
 constexpr std::array kSpinEdits{
-    SpinRow{"gbInput", "se_ui_min", Plain, {52, 20, 45, 22}, 3, 40, 1, 12, 0,
-            "Minimale Eingangsspannung", "Minimale Eingangsspannung, Volt"},
-    SpinRow{"gbInput", "se_uin_min", Plain, {108, 20, 41, 22}, 0, 9, 1, 0, 0,
-            "Minimale Eingangsspannung", "Minimale Eingangsspannung, Zehntelvolt"},
-    SpinRow{"gbInput", "se_ui_max", Plain, {284, 20, 45, 22}, 3, 40, 1, 12, 0,
-            "Maximale Eingangsspannung", "Maximale Eingangsspannung, Volt"},
-    SpinRow{"gbInput", "se_uin_max", Plain, {340, 20, 41, 22}, 0, 9, 1, 0, 0,
-            "Maximale Eingangsspannung", "Maximale Eingangsspannung, Zehntelvolt"},
+    SpinRow{"gbInput", Input::ui_min, {52, 20, 45, 22}, "Minimale Eingangsspannung", "Minimale Eingangsspannung, Volt"},
+    SpinRow{"gbInput", Input::uin_min, {108, 20, 41, 22}, "Minimale Eingangsspannung", "Minimale Eingangsspannung, Zehntelvolt"},
+    SpinRow{"gbInput", Input::ui_max, {284, 20, 45, 22}, "Maximale Eingangsspannung", "Maximale Eingangsspannung, Volt"},
+    SpinRow{"gbInput", Input::uin_max, {340, 20, 41, 22}, "Maximale Eingangsspannung", "Maximale Eingangsspannung, Zehntelvolt"},
 
-    SpinRow{"gbOutput", "se_ua", Plain, {36, 20, 45, 22}, 0, 100, 1, 5, 0,
-            "Ausgangsspannung", "Ausgangsspannung, Volt"},
-    SpinRow{"gbOutput", "se_uan", Plain, {92, 20, 41, 22}, 0, 9, 1, 0, 0,
-            "Ausgangsspannung", "Ausgangsspannung, Zehntelvolt"},
-    SpinRow{"gbOutput", "se_current", Clamped, {176, 20, 61, 22}, 10, 1500, 10, 50, 1,
-            "Ausgangsstrom", "Ausgangsstrom, Milliampere"},
-    SpinRow{"gbOutput", "se_ripple", Clamped, {320, 19, 61, 22}, 10, 2000, 5, 10, 5,
-            "Welligkeit Uout", "Welligkeit der Ausgangsspannung, Millivolt Spitze-Spitze"},
+    SpinRow{"gbOutput", Input::ua, {36, 20, 45, 22}, "Ausgangsspannung", "Ausgangsspannung, Volt"},
+    SpinRow{"gbOutput", Input::uan, {92, 20, 41, 22}, "Ausgangsspannung", "Ausgangsspannung, Zehntelvolt"},
+    SpinRow{"gbOutput", Input::current, {176, 20, 61, 22}, "Ausgangsstrom", "Ausgangsstrom, Milliampere"},
+    SpinRow{"gbOutput", Input::ripple, {320, 19, 61, 22}, "Welligkeit Uout", "Welligkeit der Ausgangsspannung, Millivolt Spitze-Spitze"},
 
-    SpinRow{"gbPreset", "se_uf", Clamped, {36, 20, 61, 22}, 10, 2000, 10, 600, 2,
-            "Flußspannung Diode", "Flussspannung der Diode, Millivolt"},
-    SpinRow{"gbPreset", "se_freq", Clamped, {36, 56, 61, 22}, 10, 100, 10, 50, 4,
-            "Oszillatorfrequenz", "Minimale Oszillatorfrequenz, Kilohertz"},
-    SpinRow{"gbPreset", "se_usat", Clamped, {176, 56, 61, 22}, 100, 2000, 50, 800, 3,
-            "UCEsat Transistor(en)", "Sättigungsspannung des Schalters, Millivolt"},
-    SpinRow{"gbPreset", "se_divcur", Clamped, {320, 56, 61, 22}, 100, 1000, 10, 100, 6,
-            "Strom Spannungsteiler", "Strom durch den Spannungsteiler, Mikroampere"},
+    SpinRow{"gbPreset", Input::uf, {36, 20, 61, 22}, "Flußspannung Diode", "Flussspannung der Diode, Millivolt"},
+    SpinRow{"gbPreset", Input::freq, {36, 56, 61, 22}, "Oszillatorfrequenz", "Minimale Oszillatorfrequenz, Kilohertz"},
+    SpinRow{"gbPreset", Input::usat, {176, 56, 61, 22}, "UCEsat Transistor(en)", "Sättigungsspannung des Schalters, Millivolt"},
+    SpinRow{"gbPreset", Input::divcur, {320, 56, 61, 22}, "Strom Spannungsteiler", "Strom durch den Spannungsteiler, Mikroampere"},
 
-    SpinRow{"gbTrans", "se_thfe", Clamped, {36, 18, 61, 22}, 5, 1000, 5, 20, 7,
-            "Großsignalverstärkung", "Stromverstärkung hfe des Transistors"},
-    SpinRow{"gbTrans", "se_tusat", Clamped, {176, 20, 61, 22}, 100, 2000, 50, 800, 8,
-            "Uce-Stat", "Sättigungsspannung des Transistors, Millivolt"},
+    SpinRow{"gbTrans", Input::thfe, {36, 18, 61, 22}, "Großsignalverstärkung", "Stromverstärkung hfe des Transistors"},
+    SpinRow{"gbTrans", Input::tusat, {176, 20, 61, 22}, "Uce-Stat", "Sättigungsspannung des Transistors, Millivolt"},
 };
 
 constexpr std::array kSeriesSelectors{
-    SeriesRow{"pr_cap", {244, 20, 53, 21}, 2, false, "Normreihe für Ct"},
-    SeriesRow{"pr_coil", {244, 48, 53, 21}, 1, false, "Normreihe für Lmin"},
-    SeriesRow{"pr_cout", {244, 76, 53, 21}, 1, false, "Normreihe für Cout"},
-    SeriesRow{"pr_rsc", {244, 104, 53, 21}, 2, false, "Normreihe für Rsc"},
-    SeriesRow{"pr_div", {340, 132, 53, 21}, 3, true, "Normreihe für R1 und R2"},
-    SeriesRow{"pr_rbe", {244, 160, 53, 21}, 2, false, "Normreihe für Rbe"},
-    SeriesRow{"pr_rb", {244, 188, 53, 21}, 2, false, "Normreihe für Rb"},
+    SeriesRow{SeriesBox::pr_cap, {244, 20, 53, 21}, "Normreihe für Ct"},
+    SeriesRow{SeriesBox::pr_coil, {244, 48, 53, 21}, "Normreihe für Lmin"},
+    SeriesRow{SeriesBox::pr_cout, {244, 76, 53, 21}, "Normreihe für Cout"},
+    SeriesRow{SeriesBox::pr_rsc, {244, 104, 53, 21}, "Normreihe für Rsc"},
+    SeriesRow{SeriesBox::pr_div, {340, 132, 53, 21}, "Normreihe für R1 und R2"},
+    SeriesRow{SeriesBox::pr_rbe, {244, 160, 53, 21}, "Normreihe für Rbe"},
+    SeriesRow{SeriesBox::pr_rb, {244, 188, 53, 21}, "Normreihe für Rb"},
 };
 
 constexpr std::array kResultFields{
@@ -155,11 +139,6 @@ constexpr std::array kResultFields{
     ResultRow{"gbCalc", "ed_ibe", {324, 56, 49, 21}, Result, "Strom Ibe durch Rbe"},
 };
 
-constexpr std::array kStepMenuItems{
-    StepItem{"N1001", "100", 100}, StepItem{"N501", "50", 50}, StepItem{"N101", "10", 10},
-    StepItem{"N51", "5", 5},       StepItem{"N11", "1", 1},
-};
-
 // clang-format on
 
 }  // namespace
@@ -181,9 +160,6 @@ std::span<const SeriesRow> SeriesSelectors() {
 }
 std::span<const ResultRow> ResultFields() {
     return kResultFields;
-}
-std::span<const StepItem> StepMenuItems() {
-    return kStepMenuItems;
 }
 
 }  // namespace ferolan::form

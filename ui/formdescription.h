@@ -6,6 +6,8 @@
 
 #include <span>
 
+#include "engine/pass.h"
+
 namespace ferolan::form {
 
 struct Box {
@@ -40,15 +42,12 @@ struct LabelRow {
     LabelLook look;
 };
 
-enum class SpinKind { Plain, Clamped };
-
+// A spin edit of the window: where it stands and what it says. Its object name, kind (plain or
+// clamped), range, step, start value and step-menu tag come from the engine's input table.
 struct SpinRow {
     const char* parent;
-    const char* name;
-    SpinKind kind;
+    Input input;
     Box box;
-    int min, max, increment, start;
-    int tag;                 // step-menu target of the clamped spin edits, 0 for the plain ones
     const char* hint;        // tooltip
     const char* spokenName;  // accessible name: what the field holds, and its unit
 };
@@ -63,11 +62,10 @@ struct ResultRow {
     const char* spokenName;
 };
 
+// A series selector; its name, start item and offered series come from the engine's table.
 struct SeriesRow {
-    const char* name;
-    Box box;
-    int startItem;  // series index: 0 "E3" ... 6 "E192"
-    bool offersE192;
+    SeriesBox box;
+    Box geometry;
     const char* spokenName;
 };
 
@@ -86,12 +84,5 @@ std::span<const LabelRow> Labels();
 std::span<const SpinRow> SpinEdits();
 std::span<const SeriesRow> SeriesSelectors();
 std::span<const ResultRow> ResultFields();
-
-struct StepItem {
-    const char* name;
-    const char* caption;
-    int step;
-};
-std::span<const StepItem> StepMenuItems();
 
 }  // namespace ferolan::form

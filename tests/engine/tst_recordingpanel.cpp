@@ -26,8 +26,9 @@ class RecordingPanelTest : public QObject {
 void RecordingPanelTest::starts_like_the_window() {
     const RecordingPanel panel;
     // The window's start values: 12.0 V to 5.0 V, 600 mV, 800 mV, 50 kHz, 50 mA, 10 mV,
-    // hfe 20, 100 µA; series E12, E6, E6, E12, E24, E12, E12.
-    const std::array<int, kInputCount> inputs = {12, 0, 12, 0, 600, 800, 5, 0, 50, 50, 10, 20, 100};
+    // hfe 20, 100 µA, transistor saturation 800 mV; series E12, E6, E6, E12, E24, E12, E12.
+    const std::array<int, kInputCount> inputs = {12, 0,  12, 0,  600, 800, 5,
+                                                 0,  50, 50, 10, 20,  100, 800};
     const std::array<int, kSeriesBoxCount> series = {2, 1, 1, 2, 3, 2, 2};
     QVERIFY(panel.inputs == inputs);
     QVERIFY(panel.series == series);

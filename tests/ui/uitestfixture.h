@@ -16,10 +16,10 @@
 
 #include "controls/beep.h"
 #include "controls/savespin.h"
+#include "engine/modepresets.h"
 #include "engine/recordingpanel.h"
 #include "ui/errorbox.h"
 #include "ui/form1.h"
-#include "ui/modepresets.h"
 #include "ui/regional.h"
 
 namespace ferolan::testing {
@@ -95,15 +95,12 @@ class WindowFixture {
     // parameters every mode change puts back; all else as at start-up.
     static RecordingPanel AfterModeChange(TConverterMode mode) {
         RecordingPanel panel;
-        const ModePreset preset = *PresetOf(mode);
+        const ModePreset& preset = *PresetOf(mode);
         panel.mode = mode;
         panel.at(Input::ui_min) = panel.at(Input::ui_max) = preset.inputVolts;
         panel.at(Input::ua) = preset.outputVolts;
-        for (const PartParameter& reset : kPartParameterResets) {
-            for (int i = 0; i < kInputCount; ++i) {
-                if (Name(static_cast<Input>(i)) == reset.spinEdit) panel.inputs[i] = reset.value;
-            }
-        }
+        for (const PartParameter& reset : PartParameterResets())
+            panel.at(reset.input) = reset.value;
         return panel;
     }
 
