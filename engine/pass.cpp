@@ -13,7 +13,7 @@ namespace ferolan {
 
 namespace {
 
-// Step 1: only a Step-Up/Down pass fills these, so every pass starts by emptying them.
+// Only a Step-Up/Down pass fills these, so every pass starts by emptying them.
 constexpr std::array kDriveFields = {Field::ed_rb,    Field::ed_e_rb, Field::ed_rbe,
                                      Field::ed_e_rbe, Field::ed_ib,   Field::ed_ibe};
 
@@ -21,9 +21,9 @@ void EmptyDriveFields(DesignPanel& panel) {
     for (Field field : kDriveFields) panel.SetText(field, "");
 }
 
-// Step 2, in the order the controls are read. Each read is its own statement because a read
-// can have effects (a clamped spin edit rewrites its text). se_ua is read once for the sign
-// of the tenths and once more for the volts.
+// The voltages and the frequency, the first reads of a pass. Each read is its own statement
+// because a read can have effects (a clamped spin edit rewrites its text). se_ua is read once
+// for the sign of the tenths and once more for the volts.
 Fault ReadVoltagesAndFrequency(DesignPanel& panel, TDesignInput& in) {
     const int uiMinVolts = panel.Read(Input::ui_min);
     const int uiMinTenths = panel.Read(Input::uin_min);
@@ -56,7 +56,7 @@ void Show(DesignPanel& panel, Field field, const CheckOutcome& outcome) {
     if (outcome.message) panel.AddMessage(*outcome.message);
 }
 
-// Step 6: the duty-cycle error first, then the peak-current hint.
+// The design checks: the duty-cycle error first, then the peak-current hint.
 Fault CheckDesign(TDesignResult& r, DesignPanel& panel) {
     if (Fault f = DutyCycle(r.ton, r.toff, r.duty)) return f;
     Show(panel, Field::ed_tratio, DutyCycleCheck(r.duty));
@@ -64,7 +64,7 @@ Fault CheckDesign(TDesignResult& r, DesignPanel& panel) {
     return std::nullopt;
 }
 
-// Step 7.
+// The feedback divider, read after the checks: the divider current and its series box.
 Fault SolveAndShowDivider(DesignPanel& panel, TDesignInput& in, TDesignResult& r) {
     in.divcur = panel.Read(Input::divcur);
     in.div_series = panel.ItemIndex(SeriesBox::pr_div);

@@ -20,9 +20,9 @@ using Quantity = double TDesignResult::*;
 
 // The step of the pass that writes a row.
 enum class WrittenBy {
-    topology,      // rows 1 to 6, Step-Up/Down only, each as soon as its value is known
-    divider,       // rows 7 to 9
-    presentation,  // rows 10 to 23
+    topology,      // the transistor drive, Step-Up/Down only, each as soon as it is known
+    divider,       // R1, R2 and the ratio error
+    presentation,  // every other field, from the rounded Ct to the computed Cout
 };
 
 enum class TextMaker {
@@ -32,8 +32,9 @@ enum class TextMaker {
 };
 
 // A rounded row: the series chosen in `box`, the rounding kind, the computed quantity it rounds
-// and the step name a fault would carry. Rows 3, 6, 7 and 8 are rounded by their own step (the
-// rounded value feeds the next equation); the presentation step rounds rows 10 to 13 itself.
+// and the step name a fault would carry. Rbe, Rb, R1 and R2 are rounded by the step that computes
+// them (the rounded value feeds the next equation); the presentation step rounds Ct, Lmin, Cout
+// and Rsc itself.
 struct Rounding {
     SeriesBox box;
     TRoundKind kind;

@@ -26,7 +26,7 @@ inline constexpr std::string_view kDminStepUpDown = "Dmin = Uinmin - 2 × Usat";
 inline constexpr std::string_view kDmaxStepUpDown = "Dmax = Uinmax - 2 × Usat";
 inline constexpr std::string_view kNStepUpDown = "N = Uout + 2 × Uf";
 
-// Steps 2 to 10 of every topology.
+// The switching design of every topology, from ton/toff to Cout.
 inline constexpr std::string_view kTratio = "Ton/Toff = N / Dmin";
 inline constexpr std::string_view kToff = "toff = T / (Ton/Toff + 1)";
 inline constexpr std::string_view kTon = "ton = T - toff";

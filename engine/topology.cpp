@@ -78,7 +78,7 @@ VoltageSteps StepsOf(TConverterMode topology) {
     return {steps::kDminStepUpDown, steps::kDmaxStepUpDown, steps::kNStepUpDown};
 }
 
-// --- Steps 2 to 10 -----------------------------------------------------------------------
+// --- The switching design, from ton/toff to Cout ---------------------------------------
 
 Extended Tratio(Extended n, Extended dmin) {
     return n / dmin;
@@ -133,7 +133,7 @@ std::string_view CoutStep(TConverterMode topology) {
     return topology == cmStepDown ? steps::kCoutStepDown : steps::kCout;
 }
 
-// --- Steps 11 to 16, the transistor drive ------------------------------------------------
+// --- The transistor drive of Step-Up/Down -----------------------------------------------
 
 Extended Ib(Extended ipeak, int hfe) {
     return ipeak / hfe;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the hand-made seeds of the fuzz corpora: the documented examples and edge cases of each
-fuzzed routine, in the input layout its target describes at the top of its source. The rest of
+"""Writes the hand-made seeds of the fuzz corpora: the examples and edge cases of each fuzzed
+routine's contract, in the input layout its target describes at the top of its source. The rest of
 each corpus are inputs the fuzzers found that reach code these seeds do not (libFuzzer -merge=1).
 
 Run from anywhere: python3 fuzz/write_seeds.py

@@ -46,7 +46,7 @@ QRect Geometry(const form::Box& box) {
 }
 
 QFont WindowFont() {
-    // Metric-compatible with the classic 8-point dialog font, and installed with the program.
+    // An 11-pixel sans serif that the package installs, so the layout's pixel positions fit it.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     return font;
@@ -187,8 +187,8 @@ void TForm1::createModeButtons() {
         auto* button = new ModeButton(Text(row.caption), row.tag, group);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(Geometry(row.box));
-        // The substitute font and the style's larger indicator need a little more room than
-        // the described width; there is space up to the next button.
+        // Liberation Sans and the style's larger indicator need a little more room than the
+        // box's width in some captions; there is space up to the next button.
         button->resize(std::max(row.box.width, button->sizeHint().width()), row.box.height);
     }
     RadioButton1 = group->findChild<ModeButton*>(QStringLiteral("RadioButton1"));

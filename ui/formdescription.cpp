@@ -8,7 +8,7 @@ namespace {
 using enum LabelLook;
 using enum Background;
 
-// The tables keep one control a row, as the layout lists them.
+// The tables keep one control a row.
 // clang-format off
 
 constexpr std::array kGroups{

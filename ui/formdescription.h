@@ -1,8 +1,8 @@
 #pragma once
 
-// The window's controls as data: one row per control, in the order of the window description.
-// TForm1 walks these tables once to build itself; a reader checks them against the layout in a
-// minute. Positions are left, top, width, height in pixels at 96 dpi, relative to the parent.
+// The window's controls as data: one row per control, group by group. TForm1 walks these tables
+// once to build itself, so the whole layout reads in a minute. Positions are left, top, width,
+// height in pixels at 96 dpi, relative to the parent.
 
 #include <span>
 

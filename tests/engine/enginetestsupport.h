@@ -24,7 +24,7 @@ inline QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// A design as the worked examples state it: voltages in volts, Uf and Usat in millivolts,
+// A design in the units of its controls: voltages in volts, Uf and Usat in millivolts,
 // Iout in mA, Urip in mV, frequency in kHz; both drive series E12.
 inline TDesignInput Design(TConverterMode mode, double uinMin, double uinMax, double uout, int iout,
                            int urip, int ufMv, int usatMv, int freq, int hfe = 20) {
@@ -62,7 +62,7 @@ inline Solved Solve(const TDesignInput& in) {
 }
 
 // Whether `actual` shows `expected` when rounded to the given count of significant figures:
-// the worked examples give five.
+// the hand-worked figures have five.
 inline bool AgreesToFigures(double actual, double expected, int figures = 5) {
     if (expected == 0) return actual == 0;
     const double halfUnit =

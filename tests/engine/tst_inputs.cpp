@@ -22,7 +22,8 @@ void InputsTest::output_tenths_take_the_sign_of_the_volts_data() {
     QTest::addColumn<int>("volts");
     QTest::addColumn<int>("tenths");
     QTest::addColumn<double>("uout");
-    // The sign rule of the output voltage, examples as the design states them.
+    // The sign rule of the output voltage: the tenths take the sign of the volts and vanish
+    // when the volts are 0.
     QTest::newRow("5 and 3 make 5.3 V") << 5 << 3 << 5.3;
     QTest::newRow("-5 and 3 make -5.3 V") << -5 << 3 << -5.3;
     QTest::newRow("-12 and 5 make -12.5 V") << -12 << 5 << -12.5;

@@ -101,7 +101,7 @@ class PassTest : public QObject {
     void inverter_to_minus_5_v_shares_the_divider_of_step_down_to_5_v();
     void peak_current_on_the_limit_stays_black_and_above_it_turns_red();
 
-    void pass_reads_and_writes_in_its_stated_order();
+    void pass_reads_and_writes_in_a_fixed_order();
     void failing_validity_reads_no_current_ripple_or_divider_current();
     void failing_validity_keeps_earlier_results_except_the_drive_fields();
     void minimum_above_maximum_is_listed_first_and_the_design_still_shown();
@@ -228,26 +228,26 @@ void PassTest::peak_current_on_the_limit_stays_black_and_above_it_turns_red() {
     QCOMPARE(Messages(panel), QStringList{Text(messages::kPeakCurrent)});
 }
 
-void PassTest::pass_reads_and_writes_in_its_stated_order() {
+void PassTest::pass_reads_and_writes_in_a_fixed_order() {
     LoggingPanel panel;
     panel.mode = cmStepUpDown;
     panel.at(Input::ui_min) = panel.at(Input::ui_max) = 5;
     panel.at(Input::ua) = 12;
     QVERIFY(!RunCalculationPass(cmStepUpDown, panel));
     const QStringList expected = {
-        // 1. the transistor-drive fields emptied
+        // the transistor-drive fields emptied
         "text ed_rb", "text ed_e_rb", "text ed_rbe", "text ed_e_rbe", "text ed_ib", "text ed_ibe",
-        // 2. voltages (se_ua for the sign, then again for the volts) and frequency
+        // voltages (se_ua for the sign, then again for the volts) and frequency
         "read se_ui_min", "read se_uin_min", "read se_ui_max", "read se_uin_max", "read se_uf",
         "read se_usat", "read se_ua", "read se_uan", "read se_ua", "read se_freq",
-        // 5. the rest of the topology inputs once valid, then rows 1 to 6
+        // the rest of the topology inputs once valid, then the transistor drive
         "read se_current", "read se_ripple", "read se_thfe", "index pr_rbe", "index pr_rb",
         "text ed_ib", "text ed_rbe", "text ed_e_rbe", "text ed_ibe", "text ed_rb", "text ed_e_rb",
-        // 6. the checks
+        // the checks
         "colour ed_tratio", "colour ed_cpeak",
-        // 7. the divider
+        // the divider
         "read se_divcur", "index pr_div", "text ed_r1", "text ed_r2", "text ed_error",
-        // 8. the presentation, each series box read just before its rounding
+        // every other field, each series box read just before its rounding
         "index pr_cap", "text ed_e_cap", "index pr_coil", "text ed_e_coil", "index pr_cout",
         "text ed_e_cout", "index pr_rsc", "text ed_e_rsc", "text ed_rratio", "text ed_tratio",
         "text ed_ton", "text ed_toff", "text ed_cap", "text ed_coil", "text ed_cpeak",

@@ -65,7 +65,8 @@ void TopologyTest::worked_designs_agree_to_five_figures_data() {
     QTest::addColumn<TDesignInput>("input");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<double>("expected");
-    // The worked values of the topology equations, SI units, five figures as given there.
+    // The topology equations worked by hand for each mode's preset and a few variants, in SI
+    // units, to five significant figures.
     AddWorkedRows("Step-Down start-up", Design(cmStepDown, 12, 12, 5, 50, 10, 600, 800, 50),
                   {{"T", 20e-6},
                    {"ton/toff", 0.90323},

@@ -32,9 +32,9 @@ void EngFormatTest::values_show_with_prefix_and_unit_data() {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("expected");
 
-    // Written with a comma; each row runs once with "," and once with ".". The first rows are
-    // the formatter's documented examples, the start-up design's fields follow, then rows
-    // worked by hand.
+    // Written with a comma; each row runs once with "," and once with ".". The first rows show
+    // each shape of the text (prefixes, units, zero, negatives, rounding up to 1000), the
+    // start-up design's fields follow, then more cases; all worked by hand.
     struct Row {
         const char* name;
         int precision;

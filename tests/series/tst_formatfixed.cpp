@@ -34,7 +34,7 @@ void FormatFixedTest::numbers_show_their_figures_and_decimals_data() {
         const char* text;
     };
     const Row rows[] = {
-        // The worked table of the formatter.
+        // Roundings and shapes of the fixed-point text, worked by hand.
         {"1.5 rounds half away from zero", 1.5, 3, 0, "2"},
         {"2.5 rounds half away from zero, not to even", 2.5, 3, 0, "3"},
         {"4.7 rounds up", 4.7, 3, 0, "5"},

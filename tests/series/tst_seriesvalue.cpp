@@ -71,8 +71,8 @@ QString Describe(double actual, double expected) {
 class SeriesValueTest : public QObject {
     Q_OBJECT
   private slots:
-    void documented_values_round_as_described_data();
-    void documented_values_round_as_described();
+    void values_round_by_the_boundary_rules_of_their_series_data();
+    void values_round_by_the_boundary_rules_of_their_series();
     void every_series_value_maps_to_itself_in_every_decade_data();
     void every_series_value_maps_to_itself_in_every_decade();
     void nearest_goes_to_the_lower_value_up_to_and_on_the_finer_boundary_data();
@@ -85,14 +85,14 @@ class SeriesValueTest : public QObject {
     void no_floating_point_fault_leaves_the_rounding();
 };
 
-void SeriesValueTest::documented_values_round_as_described_data() {
+void SeriesValueTest::values_round_by_the_boundary_rules_of_their_series_data() {
     QTest::addColumn<int>("series");
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("expected");
 
-    // The worked examples of the rounding rules, with the mantissa m and the boundary or table
-    // position worked out by hand in the comments.
+    // Cases of the rounding rules, with the mantissa m and the boundary or table position worked
+    // out by hand in the comments.
     struct Row {
         const char* name;
         int series;
@@ -163,7 +163,7 @@ void SeriesValueTest::documented_values_round_as_described_data() {
     }
 }
 
-void SeriesValueTest::documented_values_round_as_described() {
+void SeriesValueTest::values_round_by_the_boundary_rules_of_their_series() {
     QFETCH(int, series);
     QFETCH(int, kind);
     QFETCH(double, x);

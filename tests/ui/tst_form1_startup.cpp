@@ -14,7 +14,7 @@ class StartupTest : public QObject {
   private slots:
     void start_design_fills_every_field_data();
     void start_design_fills_every_field();
-    void controls_start_with_their_described_values();
+    void controls_start_with_the_start_up_values();
     void first_pass_runs_once_and_finds_nothing();
     void window_is_a_fixed_dialog_titled_ferolan();
     void labels_fit_their_text();
@@ -59,7 +59,7 @@ void StartupTest::start_design_fills_every_field() {
     QCOMPARE(window.text(field), text);
 }
 
-void StartupTest::controls_start_with_their_described_values() {
+void StartupTest::controls_start_with_the_start_up_values() {
     WindowFixture window;
     const QList<std::pair<const char*, const char*>> inputs{
         {"se_ui_min", "12"}, {"se_uin_min", "0"}, {"se_ui_max", "12"},  {"se_uin_max", "0"},
