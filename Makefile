@@ -4,6 +4,7 @@
 #            UndefinedBehaviorSanitizer, every fuzz target for a few seconds, and valgrind's
 #            memcheck over sessions of the window (test-unit, test-sanitize, test-fuzz,
 #            test-valgrind run these parts alone)
+# make random-session [SEED=n] [ACTIONS=n]  a long random-input session of the window
 # make format        rewrites the C++ sources as .clang-format says; check-format only checks
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -18,7 +19,8 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind format check-format clean
+.PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind random-session \
+	format check-format clean
 
 all: build
 
@@ -52,6 +54,14 @@ test-fuzz: deps
 
 test-valgrind: build
 	tests/valgrind/run-memcheck.sh $(BUILD)
+
+# A long session of random user actions on the window, outside the suite (which always runs
+# the same short one): any seed (a new one when SEED is empty), any length.
+SEED ?=
+ACTIONS ?= 1000000
+random-session: build
+	QT_QPA_PLATFORM=offscreen FEROLAN_RANDOM_SEED=$(SEED) FEROLAN_RANDOM_ACTIONS=$(ACTIONS) \
+		$(BUILD)/tests/ui/tst_random_actions
 
 # clang-format over every C++ source of the repository (.clang-format at the top).
 format: deps

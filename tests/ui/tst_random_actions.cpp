@@ -15,9 +15,11 @@
 // - the steps chosen in the step menu stay as chosen, the transistor group is enabled exactly
 //   in Step-Up/Down, and its spin edits do not change while it is disabled.
 //
-// The run is seeded and prints its seed; FEROLAN_RANDOM_SEED=<seed> repeats a run exactly, and
-// FEROLAN_RANDOM_ACTIONS=<count> sets its length: 100000 by default, 20000 in a build with the
-// sanitizers, whose bookkeeping makes every action several times slower.
+// The run is seeded and prints its seed; FEROLAN_RANDOM_SEED=<seed> repeats a run exactly (the
+// suite always runs the same seed, see CMakeLists.txt), without it every run draws a new seed,
+// and FEROLAN_RANDOM_ACTIONS=<count> sets its length: 100000 by default, 20000 in a build with
+// the sanitizers, whose bookkeeping makes every action several times slower. `make
+// random-session SEED=<seed> ACTIONS=<count>` runs a long session outside the suite.
 
 #include <QClipboard>
 #include <QContextMenuEvent>
