@@ -27,7 +27,7 @@ int TSaveSpinEdit::Value() {
     }
 }
 
-ChangeHandlersDetached::ChangeHandlersDetached(std::initializer_list<SpinEditBase*> spinEdits) {
+ChangeHandlersDetached::ChangeHandlersDetached(std::span<SpinEditBase* const> spinEdits) {
     detached_.reserve(spinEdits.size());
     for (SpinEditBase* spinEdit : spinEdits) {
         if (!spinEdit) continue;

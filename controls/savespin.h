@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -175,7 +176,10 @@ class TSaveSpinEdit : public SpinEditBase {
 // A spin edit destroyed meanwhile is skipped.
 class ChangeHandlersDetached {
   public:
-    ChangeHandlersDetached(std::initializer_list<SpinEditBase*> spinEdits);
+    ChangeHandlersDetached(std::initializer_list<SpinEditBase*> spinEdits)
+        : ChangeHandlersDetached(
+              std::span<SpinEditBase* const>(spinEdits.begin(), spinEdits.size())) {}
+    explicit ChangeHandlersDetached(std::span<SpinEditBase* const> spinEdits);
     ~ChangeHandlersDetached();
     ChangeHandlersDetached(const ChangeHandlersDetached&) = delete;
     ChangeHandlersDetached& operator=(const ChangeHandlersDetached&) = delete;

@@ -10,9 +10,11 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "controls/integertext.h"
 #include "controls/popupmenu.h"
 #include "controls/savespin.h"
 #include "engine/inputs.h"
@@ -434,24 +436,70 @@ void TForm1::ModeClick(const ModeButton& sender) {
     FMode = static_cast<std::int16_t>(sender.Tag());
     ListBox1->clear();
     if (const ModePreset* preset = PresetOf(FMode)) {
-        // The range before the value, so neither the old range clips the new preset.
-        se_ua->SetMaxValue(preset->outputRange.max);
-        se_ua->SetMinValue(preset->outputRange.min);
+        showMode(*preset);
         se_ui_min->SetValue(preset->inputVolts);
         se_uin_min->SetValue(0);
         se_ui_max->SetValue(preset->inputVolts);
         se_uin_max->SetValue(0);
         se_ua->SetValue(preset->outputVolts);
         se_uan->SetValue(0);
-        Image1->LoadPicture(Text(preset->picture));
-        Label16->setText(Text(preset->title));
-        gbTrans->setEnabled(preset->transistorGroup);
     }
     for (const PartParameter& reset : PartParameterResets())
         inputs_[static_cast<int>(reset.input)]->SetValue(reset.value);
     // The presets always make the input pair valid, so a red left by an invalid pair goes.
     setInputVoltageColour(kBlack);
     Calculate();
+}
+
+// The range before any value, so neither the old range clips the new mode's output voltage.
+void TForm1::showMode(const ModePreset& preset) {
+    se_ua->SetMaxValue(preset.outputRange.max);
+    se_ua->SetMinValue(preset.outputRange.min);
+    Image1->LoadPicture(Text(preset.picture));
+    Label16->setText(Text(preset.title));
+    gbTrans->setEnabled(preset.transistorGroup);
+}
+
+DesignState TForm1::State() const {
+    DesignState state;
+    state.mode = static_cast<TConverterMode>(FMode);
+    for (int i = 0; i < kInputCount; ++i) {
+        const SpinEditBase* edit = inputs_[i];
+        const int value = IntegerOfText(edit->text()).value_or(edit->MinValue());
+        state.inputs[i] = edit->ClampValue(value);
+        state.steps[i] = edit->Increment();
+    }
+    // A box whose text was edited by hand keeps the item it last had selected.
+    for (int i = 0; i < kSeriesBoxCount; ++i) state.series[i] = seriesBoxes_[i]->currentIndex();
+    state.locked = FLocked;
+    return state;
+}
+
+void TForm1::SetState(const DesignState& state) {
+    {
+        const ChangeHandlersDetached detached(inputs_);
+        FMode = static_cast<std::int16_t>(state.mode);
+        for (ModeButton* button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+            const QSignalBlocker quiet(button);
+            button->setChecked(button->Tag() == state.mode);
+        }
+        if (const ModePreset* preset = PresetOf(state.mode)) showMode(*preset);
+        for (int i = 0; i < kInputCount; ++i) {
+            inputs_[i]->SetValue(state.inputs[i]);
+            inputs_[i]->SetIncrement(state.steps[i]);
+        }
+        for (int i = 0; i < kSeriesBoxCount; ++i) {
+            const QSignalBlocker quiet(seriesBoxes_[i]);
+            seriesBoxes_[i]->setCurrentIndex(state.series[i]);
+        }
+        FLocked = state.locked;
+        lb_lock->SetLinked(FLocked);
+    }
+    for (QLineEdit* field : fields_) field->clear();
+    Panel panel(*this);
+    panel.SetColour(Field::ed_tratio, FontColour::Black);
+    panel.SetColour(Field::ed_cpeak, FontColour::Black);
+    checkInputVoltagesAndCalculate();
 }
 
 void TForm1::copyInputVoltage(SpinEditBase* fromVolts, SpinEditBase* fromTenths,
@@ -477,6 +525,10 @@ void TForm1::se_uiChange(const SpinEditBase& sender) {
         else
             copyInputVoltage(se_ui_max, se_uin_max, se_ui_min, se_uin_min);
     }
+    checkInputVoltagesAndCalculate();
+}
+
+void TForm1::checkInputVoltagesAndCalculate() {
     const double minimum = InputVoltage(se_ui_min->Value(), se_uin_min->Value());
     const double maximum = InputVoltage(se_ui_max->Value(), se_uin_max->Value());
     ListBox1->clear();

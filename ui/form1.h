@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/designstate.h"
 #include "engine/pass.h"
 
 class QAction;
@@ -20,6 +21,7 @@ class QListWidget;
 namespace ferolan {
 
 class CaptionGroupBox;
+struct ModePreset;
 class LockLabel;
 class ModeButton;
 class SchematicView;
@@ -41,6 +43,15 @@ class TForm1 : public QDialog {
     bool Locked() const { return FLocked; }
     int StepTarget() const { return FStepTarget; }
     int PassCount() const { return FPassCount; }
+
+    // The design the controls hold, each input as leaving its field would settle it.
+    DesignState State() const;
+    // Shows a whole design, as one change: the mode with its picture, title and output range,
+    // every input, step and series, and the lock; the result fields and the message list are
+    // emptied and the design is computed once, as the input-voltage pair's change computes it
+    // (a minimum above the maximum turns the pair red and runs no pass). No change handler runs
+    // while the controls are written.
+    void SetState(const DesignState& state);
 
     // Toggles the input-voltage lock, as a click on it does.
     static QKeySequence LockShortcut();
@@ -79,6 +90,8 @@ class TForm1 : public QDialog {
     void copyInputVoltage(SpinEditBase* fromVolts, SpinEditBase* fromTenths, SpinEditBase* toVolts,
                           SpinEditBase* toTenths);
     void setInputVoltageColour(const QColor& colour);
+    void showMode(const ModePreset& preset);
+    void checkInputVoltagesAndCalculate();
 
     std::int16_t FMode = 0;
     bool FLocked = false;
