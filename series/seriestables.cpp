@@ -51,17 +51,18 @@ constexpr std::int16_t kE192[] = {
 struct SeriesEntry {
     std::string_view name;
     std::span<const std::int16_t> table;
+    double tolerance;  // fraction of the value
 };
 
 // Indexed by the series index, which is the item index of a series box.
 constexpr std::array<SeriesEntry, kSeriesCount> kSeries = {{
-    {"E3", kE3},
-    {"E6", kE6},
-    {"E12", kE12},
-    {"E24", kE24},
-    {"E48", kE48},
-    {"E96", kE96},
-    {"E192", kE192},
+    {"E3", kE3, 0.40},
+    {"E6", kE6, 0.20},
+    {"E12", kE12, 0.10},
+    {"E24", kE24, 0.05},
+    {"E48", kE48, 0.02},
+    {"E96", kE96, 0.01},
+    {"E192", kE192, 0.005},
 }};
 
 constexpr bool IsSeriesIndex(int series) {
@@ -76,6 +77,11 @@ std::span<const std::int16_t> SeriesTable(int series) {
 
 std::string_view SeriesName(int series) {
     return IsSeriesIndex(series) ? kSeries[series].name : std::string_view{};
+}
+
+std::optional<double> SeriesTolerance(int series) {
+    if (!IsSeriesIndex(series)) return std::nullopt;
+    return kSeries[series].tolerance;
 }
 
 }  // namespace ferolan

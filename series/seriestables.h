@@ -5,6 +5,7 @@
 // decade; that closing entry is what stops every table search.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -15,5 +16,9 @@ std::span<const std::int16_t> SeriesTable(int series);
 
 // "E3" ... "E192", the text of the series box item; empty for any other index.
 std::string_view SeriesName(int series);
+
+// The tolerance a part of the series is sold with, as a fraction of its value (E24: 0.05, that
+// is 5 %). Empty for any other index.
+std::optional<double> SeriesTolerance(int series);
 
 }  // namespace ferolan

@@ -1,0 +1,111 @@
+#include "engine/ratingskeys.h"
+
+#include <array>
+
+#include "engine/topology.h"
+
+namespace ferolan {
+
+namespace {
+
+using R = Ratings;
+
+constexpr std::string_view kAmpere = "A";
+constexpr std::string_view kVolt = "V";
+constexpr std::string_view kWatt = "W";
+constexpr std::string_view kMillivoltPeakToPeak = "mVpp";
+constexpr std::string_view kRatio = "";
+
+// clang-format off
+constexpr std::array kKeys = std::to_array<RatingKey>({
+    // key, figure, range's high end, unit, description, topologies
+    {"switch_peak_A", &R::switch_peak_A, nullptr, kAmpere,
+     "Spitzenstrom des Schalters bei minimaler Eingangsspannung", kEveryMode},
+    {"switch_peak_at_vin_max_A", &R::switch_peak_at_vin_max_A, nullptr, kAmpere,
+     "Spitzenstrom des Schalters bei maximaler Eingangsspannung", kEveryMode},
+    {"switch_avg_A", &R::switch_avg_A, nullptr, kAmpere,
+     "Mittelwert des Schalterstroms", kEveryMode},
+    {"switch_rms_A", &R::switch_rms_A, nullptr, kAmpere,
+     "Effektivwert des Schalterstroms", kEveryMode},
+    {"switch_off_voltage_V", &R::switch_off_voltage_V, nullptr, kVolt,
+     "Sperrspannung am Schalter des MC34063", kEveryMode},
+    {"transistor_off_voltage_V", &R::transistor_off_voltage_V, nullptr, kVolt,
+     "Sperrspannung am externen PNP-Transistor", kStepUpDownOnly},
+    {"inductor_peak_A", &R::inductor_peak_A, nullptr, kAmpere,
+     "Spitzenstrom der Spule", kEveryMode},
+    {"inductor_rms_A", &R::inductor_rms_A, nullptr, kAmpere,
+     "Effektivwert des Spulenstroms", kEveryMode},
+    {"current_limit_A", &R::current_limit_A, nullptr, kAmpere,
+     "Strombegrenzung durch das gewählte Rsc; so hoch muss der Sättigungsstrom der Spule "
+     "mindestens sein", kEveryMode},
+    {"diode_peak_A", &R::diode_peak_A, nullptr, kAmpere,
+     "Spitzenstrom der Diode (bei Step-Up/Down je Diode)", kEveryMode},
+    {"diode_avg_A", &R::diode_avg_A, nullptr, kAmpere,
+     "Mittelwert des Diodenstroms (bei Step-Up/Down je Diode)", kEveryMode},
+    {"diode_rms_A", &R::diode_rms_A, nullptr, kAmpere,
+     "Effektivwert des Diodenstroms (bei Step-Up/Down je Diode)", kEveryMode},
+    {"diode_reverse_V", &R::diode_reverse_V, nullptr, kVolt,
+     "Sperrspannung der Diode (bei Step-Up/Down die größere von D1 und D2)", kEveryMode},
+    {"diode_d1_reverse_V", &R::diode_d1_reverse_V, nullptr, kVolt,
+     "Sperrspannung der Diode D1 am Eingang", kStepUpDownOnly},
+    {"diode_d2_reverse_V", &R::diode_d2_reverse_V, nullptr, kVolt,
+     "Sperrspannung der Diode D2 am Ausgang", kStepUpDownOnly},
+    {"rsc_power_W", &R::rsc_power_W, nullptr, kWatt,
+     "Verlustleistung in Rsc im Betrieb", kEveryMode},
+    {"rsc_power_at_limit_W", &R::rsc_power_at_limit_W, nullptr, kWatt,
+     "Verlustleistung in Rsc während der Strombegrenzung (obere Grenze)", kEveryMode},
+    {"cout_ripple_mVpp", &R::cout_ripple_mVpp, nullptr, kMillivoltPeakToPeak,
+     "Restwelligkeit mit dem gewählten Ausgangskondensator, ohne dessen ESR", kEveryMode},
+    {"cout_ripple_current_rms_A", &R::cout_ripple_current_rms_A, nullptr, kAmpere,
+     "Effektivwert des Wechselstroms im Ausgangskondensator", kEveryMode},
+    {"cout_voltage_min_V", &R::cout_voltage_min_V, nullptr, kVolt,
+     "Mindestspannungsfestigkeit des Ausgangskondensators", kEveryMode},
+    {"output_voltage_V", &R::output_voltage_V, nullptr, kVolt,
+     "Ausgangsspannung mit dem gewählten Spannungsteiler", kEveryMode},
+    {"output_voltage_range_V", &R::output_voltage_low_V, &R::output_voltage_high_V, kVolt,
+     "Bereich der Ausgangsspannung über die Toleranzen der Referenz und der Teilerwiderstände",
+     kEveryMode},
+    {"ic_supply_voltage_V", &R::ic_supply_voltage_V, nullptr, kVolt,
+     "Versorgungsspannung am MC34063 (Vcc gegen GND)", kEveryMode},
+    {"ic_power_W", &R::ic_power_W, nullptr, kWatt,
+     "Verlustleistung im MC34063", kEveryMode},
+    {"efficiency", &R::efficiency, nullptr, kRatio,
+     "Wirkungsgrad ohne die Verluste in Spule und Kondensatoren", kEveryMode},
+});
+// clang-format on
+
+// The table names every member of Ratings exactly once, and every key once: a member added to
+// the record without a key, or a key copied without renaming, fails to compile.
+constexpr bool EveryMemberAndKeyOnce() {
+    std::size_t members = 0;
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        members += kKeys[i].high != nullptr ? 2 : 1;
+        for (std::size_t j = i + 1; j < kKeys.size(); ++j) {
+            const RatingKey& a = kKeys[i];
+            const RatingKey& b = kKeys[j];
+            if (a.key == b.key || a.value == b.value || a.value == b.high) return false;
+            if (a.high != nullptr && (a.high == b.value || a.high == b.high)) return false;
+        }
+    }
+    return members * sizeof(double) == sizeof(Ratings);
+}
+static_assert(EveryMemberAndKeyOnce());
+
+}  // namespace
+
+std::span<const RatingKey> RatingKeys() {
+    return kKeys;
+}
+
+bool AppliesTo(const RatingKey& key, TConverterMode mode) {
+    return (key.modes & ModeBit(Topology(mode))) != 0;
+}
+
+std::string_view KeyOf(double Ratings::*member) {
+    for (const RatingKey& key : kKeys) {
+        if (key.value == member || (key.high != nullptr && key.high == member)) return key.key;
+    }
+    return {};
+}
+
+}  // namespace ferolan
