@@ -1,6 +1,7 @@
 #include "engine/checks.h"
 
 #include "engine/extended.h"
+#include "engine/mc34063.h"
 #include "engine/messages.h"
 #include "engine/steps.h"
 
@@ -11,7 +12,6 @@ namespace {
 // The limits are compared in extended precision: a duty cycle stored as the double nearest
 // 0.857 lies just below 0.857 and is accepted.
 constexpr long double kMaxDutyCycle = 0.857L;
-constexpr long double kMaxPeakCurrent = 1.5L;  // A
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CheckOutcome DutyCycleCheck(double duty) {
 }
 
 CheckOutcome PeakCurrentCheck(double cpeak) {
-    if (static_cast<long double>(cpeak) > kMaxPeakCurrent) {
+    if (static_cast<long double>(cpeak) > mc34063::kMaxSwitchCurrent) {
         return {FontColour::Red, messages::kPeakCurrent};
     }
     return {FontColour::Black, std::nullopt};

@@ -1,18 +1,18 @@
 #include "engine/divider.h"
 
 #include "engine/extended.h"
+#include "engine/mc34063.h"
 #include "engine/steps.h"
 
 namespace ferolan {
 
 namespace {
 
-constexpr long double kReferenceVoltage = 1.25L;  // V, MC34063 comparator reference
-constexpr long double kMicro = 1e6L;              // µA per A
+constexpr long double kMicro = 1e6L;  // µA per A
 constexpr int kPercent = 100;
 
 Extended R1(int divcur) {
-    return kReferenceVoltage / (Extended(divcur) / kMicro);
+    return mc34063::kReference / (Extended(divcur) / kMicro);
 }
 
 Extended R2(Extended e_r1, Extended rratio) {
@@ -26,7 +26,7 @@ Extended RatioError(Extended rratio, Extended e_r1, Extended e_r2) {
 }  // namespace
 
 Fault TargetRatio(double ua, double& rratio) {
-    return Store(steps::kRratio, Abs(Extended(ua)) / kReferenceVoltage - 1, rratio);
+    return Store(steps::kRratio, Abs(Extended(ua)) / mc34063::kReference - 1, rratio);
 }
 
 Fault SolveDivider(int divcur, int div_series, double rratio, TDesignResult& r) {

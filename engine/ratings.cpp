@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/extended.h"
+#include "engine/mc34063.h"
 #include "engine/ratingschecks.h"
 #include "engine/ratingskeys.h"
-#include "engine/ratingslimits.h"
 #include "engine/topology.h"
 #include "series/seriestables.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/mc34063.h"
 #include "engine/ratingskeys.h"
-#include "engine/ratingslimits.h"
 #include "engine/topology.h"
 
 namespace ferolan {

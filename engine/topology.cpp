@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/extended.h"
+#include "engine/mc34063.h"
 #include "engine/steps.h"
 
 namespace ferolan {
@@ -13,7 +14,6 @@ constexpr int kPeakPerOutputCurrent = 2;  // the switch peak current is twice Io
 constexpr int kMilli = 1000;              // mA per A, mV per V
 constexpr int kCtPerTon = 4;              // Ct = 4 × ton / 100000: 4·10⁻⁵ F per second of ton
 constexpr int kCtPerTonScale = 100000;
-constexpr long double kSenseThreshold = 0.33L;  // V across Rsc at the peak current
 constexpr int kStepDownCoutDivisor = 8;
 constexpr int kRbePerHfe = 10;                     // Ω·A: Rbe = 10 × hfe / Ipeak
 constexpr long double kBaseEmitterVoltage = 0.8L;  // V of the external transistor
@@ -118,7 +118,7 @@ Extended IpeakAtUinmax(Extended dmax, Extended ton, Extended lmin) {
 }
 
 Extended Rsc(Extended ipeak2) {
-    return kSenseThreshold / ipeak2;
+    return mc34063::kSenseThreshold / ipeak2;
 }
 
 // Outside Step-Down, Iout / Urip (mA per mV) is in amperes per volt.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The MC34063's own figures that the part ratings compute with and warn against (data sheet
-// values; the power limits hold at 25 °C ambient).
+// The MC34063's own figures, which the design equations, the checks and the part ratings
+// compute with and warn against (data sheet values; the power limits hold at 25 °C ambient).
 
 namespace ferolan::mc34063 {
 
