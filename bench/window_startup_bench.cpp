@@ -2,7 +2,9 @@
 // size, each started the same way: a fresh process that builds the window, shows it, and ends
 // once it has been painted. The parent starts them in rounds and compares them round by round.
 // A third run, the same dialog with one line of text, shows what any window pays for starting
-// the font system (fontconfig and Qt's font database), which the empty dialog never does.
+// the font system (fontconfig and Qt's font database), which the empty dialog never does. The
+// Ferolan window starts as the program starts it: a plain C++ child program loads the window
+// module and runs it (window_child.cpp); the dialogs start in this program.
 //
 // Start-up ends when the first paint has been delivered: the child reads the steady clock then
 // and sends the reading to the parent. The time until the process has ended is reported too,
@@ -30,9 +32,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "ui/application.h"
-#include "ui/form1.h"
 
 extern char** environ;
 
@@ -63,7 +62,7 @@ class FirstPaint : public QObject {
     bool seen_ = false;
 };
 
-enum class Window { form, empty, text };
+enum class Window { empty, text };
 
 int ShowUntilPainted(QDialog& window) {
     FirstPaint painted;
@@ -73,11 +72,6 @@ int ShowUntilPainted(QDialog& window) {
 }
 
 int RunChild(int argc, char** argv, Window kind) {
-    if (kind == Window::form) {
-        ferolan::Application application(argc, argv);  // as the program starts
-        ferolan::TForm1 window;
-        return ShowUntilPainted(window);
-    }
     QApplication application(argc, argv);
     QDialog window;
     window.setFixedSize(807, 534);
@@ -96,8 +90,13 @@ double Milliseconds(const timeval& time) {
     return time.tv_sec * 1e3 + time.tv_usec / 1e3;
 }
 
+// The window itself starts in its own child program, as the program starts it; the dialogs in
+// this program.
 Sample Measure(const char* self, const char* mode) {
-    char* const args[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    const bool form = std::string(mode) == "--form";
+    const char* program = form ? FEROLAN_WINDOW_CHILD : self;
+    char* const args[] = {const_cast<char*>(program), form ? nullptr : const_cast<char*>(mode),
+                          nullptr};
     int painted[2];
     if (pipe2(painted, O_CLOEXEC) != 0) std::exit(1);  // the child keeps only its copy as fd 3
     posix_spawn_file_actions_t actions;
@@ -105,7 +104,7 @@ Sample Measure(const char* self, const char* mode) {
     posix_spawn_file_actions_adddup2(&actions, painted[1], kPaintedFd);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, self, &actions, nullptr, args, environ) != 0) std::exit(1);
+    if (posix_spawn(&child, program, &actions, nullptr, args, environ) != 0) std::exit(1);
     posix_spawn_file_actions_destroy(&actions);
     close(painted[1]);
     std::int64_t paintedNs = 0;
@@ -136,7 +135,6 @@ T Median(std::vector<T> values) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--form") return RunChild(argc, argv, Window::form);
     if (mode == "--empty") return RunChild(argc, argv, Window::empty);
     if (mode == "--text") return RunChild(argc, argv, Window::text);
 

@@ -1,9 +1,7 @@
-#include "ui/application.h"
-#include "ui/form1.h"
+// Ferolan: the command line when it is asked for, the window otherwise.
+
+#include "cli/program.h"
 
 int main(int argc, char* argv[]) {
-    ferolan::Application application(argc, argv);
-    ferolan::TForm1 Form1;
-    Form1.show();
-    return application.exec();
+    return ferolan::RunProgram(argc, argv);
 }

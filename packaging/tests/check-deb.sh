@@ -48,6 +48,7 @@ done
 # some other install rule swept in by accident.
 expected=$(sort <<EOF
 ./usr/bin/ferolan
+./usr/lib/ferolan/ferolan-window.so
 ./usr/share/applications/$app_id.desktop
 ./usr/share/doc/ferolan/copyright
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg

@@ -21,6 +21,7 @@ icon=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 
 [[ -x $program ]] || fail "program not installed as executable bin/ferolan"
+[[ -s $prefix/lib/ferolan/ferolan-window.so ]] || fail "window module not installed in lib/ferolan"
 for file in "$desktop" "$icon" "$metainfo"; do
     [[ -s $file ]] || fail "missing or empty: ${file#"$prefix"/}"
 done
@@ -58,6 +59,12 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -
     fail "metainfo lists release '$newest' first, project version is $version"
 
 grep -q '<svg[ >]' "$icon" || fail "icon is not an SVG document"
+
+# The installed program finds its installed window module: the window runs until it is stopped.
+if status=0 && QT_QPA_PLATFORM=offscreen timeout 5 "$program" >"$prefix/window.log" 2>&1 || status=$?
+   [[ $status -ne 124 ]]; then
+    fail "the installed program did not keep its window open (exit $status):"$'\n'"$(cat "$prefix/window.log")"
+fi
 
 if ((failures)); then exit 1; fi
 echo "install tree complete and valid: bin/ferolan, $app_id .desktop, .svg, .metainfo.xml"

@@ -1,0 +1,55 @@
+#include "cli/windowmodule.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace ferolan {
+
+namespace {
+
+// Where the installed module lies, relative to the installed program: set by the build from
+// the install folders.
+#ifndef FEROLAN_MODULE_DIR_FROM_PROGRAM
+#define FEROLAN_MODULE_DIR_FROM_PROGRAM "../lib/ferolan"
+#endif
+
+std::vector<std::filesystem::path> Candidates() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path folder = program.parent_path();
+    return {folder / kWindowModuleName,
+            folder / FEROLAN_MODULE_DIR_FROM_PROGRAM / kWindowModuleName};
+}
+
+}  // namespace
+
+FerolanWindowMain LoadWindowModule(std::string& error) {
+    const std::vector<std::filesystem::path> candidates = Candidates();
+    if (candidates.empty()) {
+        error = "the program's own file cannot be found";
+        return nullptr;
+    }
+    for (const std::filesystem::path& path : candidates) {
+        std::error_code missing;
+        if (!std::filesystem::exists(path, missing)) continue;
+        // RTLD_LOCAL keeps the module's symbols to itself; the module is never unloaded.
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            const char* why = dlerror();
+            error = why != nullptr ? why : path.string();
+            return nullptr;
+        }
+        if (void* entry = dlsym(module, kWindowMainSymbol))
+            return reinterpret_cast<FerolanWindowMain>(entry);
+        error = path.string() + " has no window";
+        return nullptr;
+    }
+    error = std::string(kWindowModuleName) + " is not installed beside the program";
+    return nullptr;
+}
+
+}  // namespace ferolan

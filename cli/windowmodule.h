@@ -1,0 +1,38 @@
+#pragma once
+
+// The window lives in a module of its own, loaded only when the window is wanted: the command
+// line then never loads Qt, and a design printed on the command line costs little more than
+// any small program. The program and the module share this header.
+
+#include <string>
+
+extern "C" {
+
+// Hooks into the window's start, for the start-up benchmark; the program passes none.
+struct FerolanWindowHooks {
+    // Called once the window's first paint has been delivered; the window closes when it
+    // returns true.
+    bool (*firstPaintDelivered)(void* context);
+    void* context;
+};
+
+// The module's entry: runs the window with the program's arguments (Qt's own options, then
+// the window's) until it is closed, and returns the exit status.
+using FerolanWindowMain = int (*)(int argc, char** argv, const FerolanWindowHooks* hooks);
+}
+
+namespace ferolan {
+
+// The name under which the module exports its entry.
+inline constexpr const char* kWindowMainSymbol = "ferolan_window_main";
+// The module's file name, beside the program in the build tree and in the program's library
+// folder once installed.
+inline constexpr const char* kWindowModuleName = "ferolan-window.so";
+
+// Loads the window module that belongs to this program: beside the program's own file, else
+// in its installed library folder (both found from the program's real path, never from the
+// working folder or the environment). Null, with the reason in `error`, when it cannot be
+// loaded.
+FerolanWindowMain LoadWindowModule(std::string& error);
+
+}  // namespace ferolan

@@ -1,0 +1,44 @@
+// The window module's entry: the program loads this module and runs the window through it.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "cli/windowmodule.h"
+#include "ui/application.h"
+#include "ui/form1.h"
+
+namespace {
+
+// Calls the hook once the window's first paint has been delivered.
+class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(const FerolanWindowHooks& hooks) : hooks_(hooks) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (hooks_.firstPaintDelivered(hooks_.context)) QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+  private:
+    FerolanWindowHooks hooks_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
+    int argc, char** argv, const FerolanWindowHooks* hooks) {
+    ferolan::Application application(argc, argv);
+    ferolan::TForm1 Form1;
+    FirstPaint firstPaint(hooks != nullptr ? *hooks : FerolanWindowHooks{});
+    if (hooks != nullptr && hooks->firstPaintDelivered != nullptr)
+        Form1.installEventFilter(&firstPaint);
+    Form1.show();
+    return application.exec();
+}
