@@ -208,8 +208,10 @@ class Reader {
         const unsigned char c = Byte(pos_);
         if (c == '"') return ReadString(key);
         if (c == '\'') return Fail(ErrorKind::SingleQuote, pos_);
-        if (IsLetter(c) || c == '_')
-            return Fail(ErrorKind::UnquotedKey, pos_, Run(IsWordCharacter));
+        if (IsLetter(c) || c == '_') {
+            const std::size_t start = pos_;
+            return Fail(ErrorKind::UnquotedKey, start, Run(IsWordCharacter));
+        }
         return FailFound(ErrorKind::KeyExpected);
     }
 
