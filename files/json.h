@@ -30,7 +30,7 @@ class Value {
   public:
     Value() = default;  // null
 
-    static Value Null() { return Value(); }
+    static Value Null();
     static Value Boolean(bool value);
     // A number written the shortest way that reads back to the same double, e.g. 0.1, 50.0,
     // 1e+300 (a whole number keeps a ".0"); a value that is not finite is written as null.
@@ -94,6 +94,11 @@ struct Member {
 
     friend bool operator==(const Member& a, const Member& b) = default;
 };
+
+// Defined here, where Member is complete: a Value holds a vector of them.
+inline Value Value::Null() {
+    return Value();
+}
 
 // --- Reading -----------------------------------------------------------------------------------
 
