@@ -102,6 +102,8 @@ inline Value Value::Null() {
 
 // --- Reading -----------------------------------------------------------------------------------
 
+// Each kind has one sentence in the messages; new kinds go before DuplicateKey, which the
+// message test takes for the last.
 enum class ErrorKind {
     EmptyDocument,           // nothing but white space (or a byte order mark)
     InvalidUtf8,             // detail: the offending bytes in hex, "C3 28"
@@ -113,7 +115,7 @@ enum class ErrorKind {
     CommaOrBraceExpected,    // detail: the character found; key: the member just read
     CommaOrBracketExpected,  // detail: the character found
     TrailingComma,           // at the comma before a closing bracket
-    DecimalComma,            // at the comma of a decimal comma; detail "5,25"; key: the member
+    DecimalComma,            // at a number with a decimal comma; detail: "5,25"; key: the member
     TrailingContent,         // detail: the character found after the top-level value
     Comment,                 // at the slash
     SingleQuote,             // at the quote

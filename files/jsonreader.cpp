@@ -2,9 +2,11 @@
 // returns false once it has recorded an error, and the reader stops at the first error in reading
 // order. The line and column are counted only then, from the start of the input.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_set>
 
 #include "files/json.h"
@@ -435,21 +437,25 @@ class Reader {
     }
 
     // Lines end at LF, CR LF or a CR alone; a column counts UTF-8 sequences, i.e. characters.
-    // The input before the offset has been read, so it is UTF-8.
+    // The input before the offset has been read, so it is UTF-8. Counts beyond the range of int
+    // (an input of gigabytes) stop at its largest value.
     void Locate(std::size_t offset, int& line, int& column) const {
-        line = 1;
-        column = 1;
+        std::size_t lines = 1;
+        std::size_t columns = 1;
         for (std::size_t i = begin_; i < offset; ++i) {
             const char c = text_[i];
             const bool lineBreak =
                 c == '\n' || (c == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'));
             if (lineBreak) {
-                ++line;
-                column = 1;
+                ++lines;
+                columns = 1;
             } else if (!utf8::IsContinuation(Byte(i))) {
-                ++column;
+                ++columns;
             }
         }
+        constexpr std::size_t kLargest = std::numeric_limits<int>::max();
+        line = int(std::min(lines, kLargest));
+        column = int(std::min(columns, kLargest));
     }
 
     struct NumberPlace {
