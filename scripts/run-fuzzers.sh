@@ -14,8 +14,14 @@ for corpus in "$source_dir"/fuzz/corpus/*/; do
     found="$build/fuzz/found/$target"
     log="$build/fuzz/$target.log"
     mkdir -p "$found"
+    # A target may bring a dictionary of the tokens its input is made of.
+    dictionary=()
+    if [[ -f "$source_dir/fuzz/$target.dict" ]]; then
+        dictionary=(-dict="$source_dir/fuzz/$target.dict")
+    fi
     if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/fuzz/$target-" "$found" "$corpus" >"$log" 2>&1; then
+        "${dictionary[@]}" -artifact_prefix="$build/fuzz/$target-" "$found" "$corpus" \
+        >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "FAIL: $target; the input that broke it is $build/fuzz/$target-*" >&2
         exit 1
