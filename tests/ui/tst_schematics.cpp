@@ -71,6 +71,7 @@ class SchematicsTest : public QObject {
     void every_picture_frames_the_ic_where_it_is_placed_data();
     void every_picture_frames_the_ic_where_it_is_placed();
     void the_four_pictures_differ_from_each_other();
+    void step_up_feeds_pin_8_through_r_and_pin_7_straight_from_the_supply_node();
     void prepared_rasters_match_the_drawing_data();
     void prepared_rasters_match_the_drawing();
     void pictures_drawn_in_bands_match_the_whole_picture_data();
@@ -158,6 +159,22 @@ void SchematicsTest::the_four_pictures_differ_from_each_other() {
                      qPrintable(kPictureNames[a] + " looks like " + kPictureNames[b]));
         }
     }
+}
+
+void SchematicsTest::step_up_feeds_pin_8_through_r_and_pin_7_straight_from_the_supply_node() {
+    // In the MC34063's step-up circuit the supply node above Rsc feeds the current-sense input
+    // (pin 7) directly and the driver's collector (pin 8) through R. The rail runs at x = 44,
+    // pin 7's line at y = 102 and pin 8's at y = 52; the IC's left edge is at x = 82.
+    const QImage picture = SchematicView::Render("STEPUP");
+    for (int x = 47; x < 82; ++x)
+        QVERIFY2(IsSolid(picture.pixel(x, 102)),
+                 qPrintable(QString("gap in pin 7's line at x = %1").arg(x)));
+    // R lies along pin 8's line, 20 x 8 pixels centred on x = 60: its long sides above and
+    // below the line, nothing inside; pin 7's line has nothing above or below it there.
+    QVERIFY(IsSolid(picture.pixel(60, 48)) && IsSolid(picture.pixel(60, 56)));
+    QCOMPARE(qAlpha(picture.pixel(60, 52)), 0);
+    QCOMPARE(qAlpha(picture.pixel(60, 98)), 0);
+    QCOMPARE(qAlpha(picture.pixel(60, 106)), 0);
 }
 
 void SchematicsTest::prepared_rasters_match_the_drawing_data() {
