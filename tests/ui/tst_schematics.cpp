@@ -48,6 +48,12 @@ QImage OnWindowFace(const QImage& picture) {
     return face;
 }
 
+// The MC34063's top-left corner in each picture, in pixels at 1x: Step-Up/Down moves it right to
+// make room for the external transistor on the left.
+QPoint IcCorner(const QString& name) {
+    return name == "BUCKBOOST" ? QPoint(116, 34) : QPoint(82, 34);
+}
+
 int LargestChannelDifference(const QImage& a, const QImage& b) {
     int largest = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -71,6 +77,8 @@ class SchematicsTest : public QObject {
     void every_picture_frames_the_ic_where_it_is_placed_data();
     void every_picture_frames_the_ic_where_it_is_placed();
     void the_four_pictures_differ_from_each_other();
+    void the_latch_inverting_circle_stands_apart_from_the_box_edge_data();
+    void the_latch_inverting_circle_stands_apart_from_the_box_edge();
     void step_up_feeds_pin_8_through_r_and_pin_7_straight_from_the_supply_node();
     void prepared_rasters_match_the_drawing_data();
     void prepared_rasters_match_the_drawing();
@@ -158,6 +166,30 @@ void SchematicsTest::the_four_pictures_differ_from_each_other() {
             QVERIFY2(differing * 200 > area,
                      qPrintable(kPictureNames[a] + " looks like " + kPictureNames[b]));
         }
+    }
+}
+
+void SchematicsTest::the_latch_inverting_circle_stands_apart_from_the_box_edge_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : kPictureNames) QTest::newRow(qPrintable(name)) << name;
+}
+
+void SchematicsTest::the_latch_inverting_circle_stands_apart_from_the_box_edge() {
+    QFETCH(QString, name);
+    const QImage picture = SchematicView::Render(name);
+    // The latch's left edge is 48 pixels into the IC, its R input 52 pixels down. A circle
+    // touching the edge merges with it at 1x into a "C" before the "R"; with a clear column
+    // between them only the stub that joins them crosses it.
+    const QPoint ic = IcCorner(name);
+    const int edge = ic.x() + 48;
+    const int input = ic.y() + 52;
+    QVERIFY2(IsSolid(picture.pixel(edge, input)), "no box edge");
+    QVERIFY2(IsSolid(picture.pixel(edge - 1, input)), "no stub between circle and edge");
+    QVERIFY2(IsSolid(picture.pixel(edge - 2, input)), "no circle beside the edge");
+    for (int y = input - 3; y <= input + 3; ++y) {
+        if (y != input)
+            QVERIFY2(qAlpha(picture.pixel(edge - 1, y)) == 0,
+                     qPrintable(QString("ink at row %1").arg(y)));
     }
 }
 
