@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <queue>
 
 #include "ui/schematicview.h"
 
@@ -54,6 +55,33 @@ QPoint IcCorner(const QString& name) {
     return name == "BUCKBOOST" ? QPoint(116, 34) : QPoint(82, 34);
 }
 
+// The smallest rectangle around every pixel with any ink that touches `seed` through inked
+// neighbours, diagonals included: a glyph that no line touches stays within its own box.
+QRect InkConnectedTo(const QImage& picture, QPoint seed) {
+    QRect extent(seed, seed);
+    QImage visited(picture.size(), QImage::Format_Grayscale8);
+    visited.fill(0);
+    std::queue<QPoint> open;
+    open.push(seed);
+    visited.setPixel(seed, 255);
+    while (!open.empty()) {
+        const QPoint p = open.front();
+        open.pop();
+        extent |= QRect(p, p);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (!picture.rect().contains(q) || qAlpha(picture.pixel(q)) == 0 ||
+                    qGray(visited.pixel(q)) != 0)
+                    continue;
+                visited.setPixel(q, 255);
+                open.push(q);
+            }
+        }
+    }
+    return extent;
+}
+
 int LargestChannelDifference(const QImage& a, const QImage& b) {
     int largest = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -77,6 +105,8 @@ class SchematicsTest : public QObject {
     void every_picture_frames_the_ic_where_it_is_placed_data();
     void every_picture_frames_the_ic_where_it_is_placed();
     void the_four_pictures_differ_from_each_other();
+    void every_pin_number_stands_clear_of_the_lines_data();
+    void every_pin_number_stands_clear_of_the_lines();
     void the_latch_inverting_circle_stands_apart_from_the_box_edge_data();
     void the_latch_inverting_circle_stands_apart_from_the_box_edge();
     void step_up_feeds_pin_8_through_r_and_pin_7_straight_from_the_supply_node();
@@ -167,6 +197,53 @@ void SchematicsTest::the_four_pictures_differ_from_each_other() {
                      qPrintable(kPictureNames[a] + " looks like " + kPictureNames[b]));
         }
     }
+}
+
+void SchematicsTest::every_pin_number_stands_clear_of_the_lines_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("digit");  // where the pin number is written, relative to the IC
+    // The numbers stand outside the IC's edge, their baseline two pixels above their pin's line:
+    // 8, 7, 6, 5 on the left, 1, 2, 3, 4 on the right.
+    struct Pin {
+        int number;
+        bool left;
+        int baseline;
+    };
+    const Pin pins[] = {{8, true, 16},  {7, true, 66},  {6, true, 111},  {5, true, 148},
+                        {1, false, 16}, {2, false, 74}, {3, false, 111}, {4, false, 148}};
+    for (const QString& name : kPictureNames) {
+        for (const Pin& pin : pins) {
+            const int left = pin.left ? -11 : 157;
+            QTest::addRow("%s pin %d", qPrintable(name), pin.number)
+                << name
+                << QRect(QPoint(left, pin.baseline - 10), QPoint(left + 9, pin.baseline + 1));
+        }
+    }
+}
+
+void SchematicsTest::every_pin_number_stands_clear_of_the_lines() {
+    QFETCH(QString, name);
+    QFETCH(QRect, digit);
+    const QImage picture = SchematicView::Render(name);
+    const QRect box = digit.translated(IcCorner(name));
+    // Whatever ink lies where the number is written is the number alone: a line or symbol that
+    // touches it, or reaches into its place, drags in ink from outside.
+    int drawn = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!IsSolid(picture.pixel(x, y))) continue;
+            ++drawn;
+            const QRect ink = InkConnectedTo(picture, QPoint(x, y));
+            QVERIFY2(box.contains(ink), qPrintable(QString("ink at %1,%2 reaches %3,%4 to %5,%6")
+                                                       .arg(x)
+                                                       .arg(y)
+                                                       .arg(ink.left())
+                                                       .arg(ink.top())
+                                                       .arg(ink.right())
+                                                       .arg(ink.bottom())));
+        }
+    }
+    QVERIFY2(drawn > 0, "no pin number drawn");
 }
 
 void SchematicsTest::the_latch_inverting_circle_stands_apart_from_the_box_edge_data() {
