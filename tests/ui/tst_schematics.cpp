@@ -114,6 +114,8 @@ class SchematicsTest : public QObject {
     void prepared_rasters_match_the_drawing();
     void pictures_drawn_in_bands_match_the_whole_picture_data();
     void pictures_drawn_in_bands_match_the_whole_picture();
+    void pictures_drawn_in_another_ink_cover_the_same_pixels_in_it_data();
+    void pictures_drawn_in_another_ink_cover_the_same_pixels_in_it();
     void view_paints_the_loaded_picture_over_the_window_face_data();
     void view_paints_the_loaded_picture_over_the_window_face();
     void an_unknown_name_shows_nothing();
@@ -327,10 +329,46 @@ void SchematicsTest::pictures_drawn_in_bands_match_the_whole_picture() {
     banded.setDevicePixelRatio(ratio);
     banded.fill(kWindowFace);
     QPainter painter(&banded);
-    SchematicView::DrawPicture(painter, picture);
+    SchematicView::DrawPicture(painter, picture, Qt::black);
     painter.end();
     // A band drawn a row too high or low, or one left out, shows as whole lines of difference.
     QCOMPARE(LargestChannelDifference(banded, OnWindowFace(picture)), 0);
+}
+
+void SchematicsTest::pictures_drawn_in_another_ink_cover_the_same_pixels_in_it_data() {
+    pictures_drawn_in_bands_match_the_whole_picture_data();
+}
+
+void SchematicsTest::pictures_drawn_in_another_ink_cover_the_same_pixels_in_it() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    // A dark desktop's face and window text.
+    const QColor face(0x31, 0x36, 0x3b);
+    const QColor ink(0xef, 0xf0, 0xf1);
+    const QImage picture = SchematicView::Picture(name, ratio);
+    QCOMPARE(picture.format(), QImage::Format_Alpha8);
+    QImage drawn(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(face);
+    QPainter painter(&drawn);
+    SchematicView::DrawPicture(painter, picture, ink);
+    painter.end();
+    // Every pixel is the face and the ink mixed in the share the mask gives it.
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int coverage = qAlpha(picture.pixel(x, y));
+            const QRgb p = drawn.pixel(x, y);
+            const auto expected = [coverage](int under, int over) {
+                return (under * (255 - coverage) + over * coverage) / 255.0;
+            };
+            largest = std::max(
+                {largest, int(std::lround(std::abs(qRed(p) - expected(face.red(), ink.red())))),
+                 int(std::lround(std::abs(qGreen(p) - expected(face.green(), ink.green())))),
+                 int(std::lround(std::abs(qBlue(p) - expected(face.blue(), ink.blue()))))});
+        }
+    }
+    QVERIFY2(largest <= 1, qPrintable(QString("off by %1").arg(largest)));
 }
 
 void SchematicsTest::view_paints_the_loaded_picture_over_the_window_face_data() {
