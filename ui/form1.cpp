@@ -25,6 +25,7 @@
 #include "series/seriestables.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
+#include "ui/readablecolours.h"
 #include "ui/regional.h"
 #include "ui/schematicview.h"
 #include "ui/widgets.h"
@@ -149,6 +150,7 @@ TForm1::TForm1(QWidget* parent)
     createPictureAndMessages();
     findEngineControls();
     createStepMenu();
+    applyPaletteColours();
     setTabOrder();
     se_ui_min->setFocus();
     ApplyRegionalDecimalSeparator();
@@ -222,8 +224,7 @@ void TForm1::createLabels() {
             case Wrapped:
                 label->setWordWrap(true);
                 break;
-            case TooltipText:
-                SetTextColour(label, QPalette::WindowText, palette().color(QPalette::ToolTipText));
+            case TooltipText:  // coloured with the palette, see applyPaletteColours()
                 break;
         }
         if (form::SizedToText(row.look)) label->resize(OneLineTextSize(*label));
@@ -312,7 +313,6 @@ void TForm1::createPictureAndMessages() {
     ListBox1->setFocusPolicy(Qt::ClickFocus);
     ListBox1->setItemDelegate(new MessageRowDelegate(ListBox1));
     ListBox1->setAccessibleName(QStringLiteral("Meldungen"));
-    SetTextColour(ListBox1, QPalette::Base, palette().color(QPalette::Window));
 }
 
 // The items are named N1001, N501, N101, N51 and N11: "N", the caption and "1".
@@ -326,6 +326,34 @@ void TForm1::createStepMenu() {
     }
     for (const InputSpec& spec : InputSpecs()) {
         if (spec.range.clamped) inputs_[static_cast<int>(spec.input)]->SetPopupMenu(PopupMenu1);
+    }
+}
+
+// The colours taken from the palette, chosen again whenever the desktop's palette changes.
+void TForm1::applyPaletteColours() {
+    const QColor face = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    SetTextColour(ListBox1, QPalette::Base, face);
+
+    // "h" of hfe is in the tooltip text colour, or the window text where that does not read on
+    // the face; only while enabled, so that it greys with its group like "fe".
+    auto* h = findChild<QLabel*>(QStringLiteral("Label31"));
+    QPalette colours = h->palette();
+    const QColor hColour = Readable(palette().color(QPalette::ToolTipText), face, text);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::WindowText, hColour);
+    h->setPalette(colours);
+
+    // The transistor-drive fields show black text on the tooltip background, or on the other
+    // fields' pale yellow where black does not read on it.
+    const QColor tooltipBackground = palette().color(QPalette::ToolTipBase);
+    const QColor driveBackground = ContrastRatio(kBlack, tooltipBackground) >= kReadableContrast
+                                       ? tooltipBackground
+                                       : kResultBackground;
+    for (Field field : {Field::ed_rb, Field::ed_e_rb, Field::ed_rbe, Field::ed_e_rbe}) {
+        QWidget* edit = fields_[static_cast<int>(field)];
+        if (edit->palette().color(QPalette::Base) != driveBackground)
+            SetTextColour(edit, QPalette::Base, driveBackground);
     }
 }
 
@@ -509,8 +537,12 @@ void TForm1::copyInputVoltage(SpinEditBase* fromVolts, SpinEditBase* fromTenths,
 }
 
 void TForm1::setInputVoltageColour(const QColor& colour) {
+    // Black is the design's text colour; where it would not read on the fields, the palette's.
+    const QColor shown = colour == kBlack ? Readable(colour, palette().color(QPalette::Base),
+                                                     palette().color(QPalette::Text))
+                                          : colour;
     for (SpinEditBase* edit : {se_ui_max, se_uin_max, se_ui_min, se_uin_min})
-        SetTextColour(edit, QPalette::Text, colour);
+        SetTextColour(edit, QPalette::Text, shown);
 }
 
 void TForm1::se_uiChange(const SpinEditBase& sender) {
@@ -570,6 +602,12 @@ void TForm1::SetStep(const QAction& sender) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ApplyRegionalDecimalSeparator();
+    // Only once the window is built: its children are coloured as they are created.
+    if (event->type() == QEvent::PaletteChange && ListBox1 != nullptr) {
+        applyPaletteColours();
+        // A red input pair stays red; a black one takes the new palette's text colour.
+        if (se_ui_min->palette().color(QPalette::Text) != kRed) setInputVoltageColour(kBlack);
+    }
     QDialog::changeEvent(event);
 }
 

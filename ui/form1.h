@@ -83,6 +83,7 @@ class TForm1 : public QDialog {
     void createPictureAndMessages();
     void createStepMenu();
     void findEngineControls();
+    void applyPaletteColours();
     void setTabOrder();
     void connectHandlers();
 

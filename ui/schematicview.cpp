@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/readablecolours.h"
 #include "ui/schematicdrawing.h"
 
 namespace ferolan {
@@ -21,6 +22,20 @@ QString RasterPath(const QString& name, qreal devicePixelRatio) {
     if (devicePixelRatio == 1.0) return QStringLiteral(":/schematics/%1.coverage").arg(name);
     if (devicePixelRatio == 2.0) return QStringLiteral(":/schematics/%1@2x.coverage").arg(name);
     return {};
+}
+
+// QPainter draws an alpha mask in black. For any other ink the same bytes are read as an indexed
+// image whose 256 colours are the ink at every coverage: QPainter blends it span by span just as
+// it blends the mask, without copying or converting the picture.
+QImage InkedMask(const QImage& mask, const QColor& ink) {
+    QImage inked(mask.constBits(), mask.width(), mask.height(), mask.bytesPerLine(),
+                 QImage::Format_Indexed8);
+    QList<QRgb> colours(256);
+    for (int coverage = 0; coverage < 256; ++coverage)
+        colours[coverage] = qRgba(ink.red(), ink.green(), ink.blue(), coverage * ink.alpha() / 255);
+    inked.setColorTable(colours);
+    inked.setDevicePixelRatio(mask.devicePixelRatio());
+    return inked;
 }
 
 }  // namespace
@@ -52,11 +67,13 @@ QImage SchematicView::Render(const QString& name, qreal devicePixelRatio) {
 QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
     if (name.isEmpty() || !QFile::exists(DrawingPath(name))) return {};
     const QString rasterPath = RasterPath(name, devicePixelRatio);
-    if (rasterPath.isEmpty()) return Render(name, devicePixelRatio);
+    const auto rendered = [&] {
+        return Render(name, devicePixelRatio).convertToFormat(QImage::Format_Alpha8);
+    };
+    if (rasterPath.isEmpty()) return rendered();
     auto coverage = std::make_unique<QByteArray>(QResource(rasterPath).uncompressedData());
     const QSize size = (kSchematicSize * devicePixelRatio).toSize();
-    if (coverage->size() != qsizetype(size.width()) * size.height())
-        return Render(name, devicePixelRatio);
+    if (coverage->size() != qsizetype(size.width()) * size.height()) return rendered();
     // Black ink at a coverage is exactly what QPainter draws for an alpha mask. The image reads
     // the unpacked coverage in place and lets it go with its last copy.
     const auto* ink = reinterpret_cast<const uchar*>(coverage->constData());
@@ -68,15 +85,18 @@ QImage SchematicView::Picture(const QString& name, qreal devicePixelRatio) {
     return mask;
 }
 
-void SchematicView::DrawPicture(QPainter& painter, const QImage& picture) {
+void SchematicView::DrawPicture(QPainter& painter, const QImage& picture, const QColor& ink) {
+    // The mask itself where the ink is black: it blends several times faster than the indexed
+    // image.
+    const QImage inked = ink == QColor(Qt::black) ? picture : InkedMask(picture, ink);
     // QPainter blends an image of more than about a hundred rows on worker threads, and
     // starting them costs more than blending the picture does; an alpha mask is also blended
     // without first being converted into a whole new image.
     constexpr int kBandRows = 64;
-    const qreal ratio = picture.devicePixelRatio();
-    for (int top = 0; top < picture.height(); top += kBandRows) {
-        const QRectF band(0, top, picture.width(), std::min(kBandRows, picture.height() - top));
-        painter.drawImage(QPointF(0, top / ratio), picture, band);
+    const qreal ratio = inked.devicePixelRatio();
+    for (int top = 0; top < inked.height(); top += kBandRows) {
+        const QRectF band(0, top, inked.width(), std::min(kBandRows, inked.height() - top));
+        painter.drawImage(QPointF(0, top / ratio), inked, band);
     }
 }
 
@@ -86,7 +106,9 @@ void SchematicView::paintEvent(QPaintEvent* /*event*/) {
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio)
         shown_ = Picture(pictureName_, ratio);
     QPainter painter(this);
-    DrawPicture(painter, shown_);
+    DrawPicture(painter, shown_,
+                Readable(QColor(Qt::black), palette().color(QPalette::Window),
+                         palette().color(QPalette::WindowText)));
 }
 
 }  // namespace ferolan

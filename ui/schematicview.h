@@ -2,6 +2,7 @@
 
 // The converter schematic shown beside the inputs.
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,8 +16,9 @@ namespace ferolan {
 // ratios 1 and 2 they are rasterised when the program is built, so showing one at start-up only
 // unpacks an image, and any other ratio draws the SVG, so the picture stays sharp at every ratio.
 // Like a transparent picture the view paints no background of its own, so the window's face
-// colour shows through wherever the drawing has no ink. The picture keeps its own size at the
-// top-left corner and is never stretched.
+// colour shows through wherever the drawing has no ink. The ink is black as designed, or the
+// palette's window text where black would not read on the face. The picture keeps its own size
+// at the top-left corner and is never stretched.
 class SchematicView : public QWidget {
     Q_OBJECT
   public:
@@ -31,11 +33,13 @@ class SchematicView : public QWidget {
     // The drawing itself, rendered from the SVG on a transparent ground, 370 x 290 logical
     // pixels at the ratio; an unknown name gives that image with nothing drawn on it.
     static QImage Render(const QString& name, qreal devicePixelRatio = 1.0);
-    // The picture as the view shows it at the ratio: the prepared raster where there is one,
-    // otherwise Render(); a null image for an unknown name.
+    // The picture as the view shows it at the ratio, as a mask of ink coverage (an alpha image):
+    // the prepared raster where there is one, otherwise Render()'s; a null image for an unknown
+    // name.
     static QImage Picture(const QString& name, qreal devicePixelRatio);
-    // Draws a picture with its top-left corner at the painter's origin, in bands of rows.
-    static void DrawPicture(QPainter& painter, const QImage& picture);
+    // Draws a picture in the ink colour with its top-left corner at the painter's origin, in
+    // bands of rows.
+    static void DrawPicture(QPainter& painter, const QImage& picture, const QColor& ink);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

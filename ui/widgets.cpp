@@ -9,10 +9,30 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include "ui/readablecolours.h"
+
 namespace ferolan {
 
 namespace {
+
 const QColor kCaptionColour(0, 0, 255);  // in every state, as the classic caption
+
+// The panel of a group box and its one-pixel edge. On a light face they are the face a little
+// darker, as the style draws them; on a dark face a darker shade would all but vanish, so there
+// they are the face blended a little toward the palette's text colour.
+struct FrameShades {
+    QColor panel;
+    QColor edge;
+};
+
+FrameShades FrameShadesOf(const QPalette& palette) {
+    const QColor face = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    if (RelativeLuminance(face) >= RelativeLuminance(text))
+        return {face.darker(103), face.darker(111)};
+    return {Blend(face, text, 0.04), Blend(face, text, 0.2)};
+}
+
 }  // namespace
 
 // The style's group box frame is a picture it reads from a file, and it would be the only image
@@ -30,10 +50,9 @@ void CaptionGroupBox::paintEvent(QPaintEvent*) {
     // and the straight edges are filled rectangles, and only the corners are anti-aliased: an
     // anti-aliased outline the size of the box costs more to fill than the rest of the box.
     QPainter painter(this);
-    const QColor face = palette().color(QPalette::Window);
-    const QColor edge = face.darker(111);
+    const auto [panel, edge] = FrameShadesOf(palette());
     constexpr int kRadius = 2;
-    painter.fillRect(frame.adjusted(1, 1, -1, -1), face.darker(103));
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), panel);
     painter.fillRect(frame.left() + kRadius, frame.top(), frame.width() - 2 * kRadius, 1, edge);
     painter.fillRect(frame.left() + kRadius, frame.bottom(), frame.width() - 2 * kRadius, 1, edge);
     painter.fillRect(frame.left(), frame.top() + kRadius, 1, frame.height() - 2 * kRadius, edge);
@@ -51,7 +70,8 @@ void CaptionGroupBox::paintEvent(QPaintEvent*) {
                     270 * 16, 90 * 16);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    painter.setPen(kCaptionColour);
+    // The caption stands on the panel; on a dark one its blue is lightened until it reads.
+    painter.setPen(ReadableTint(kCaptionColour, panel, palette().color(QPalette::WindowText)));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, title());
 }
 
@@ -106,8 +126,11 @@ void LockLabel::SetLinked(bool linked) {
 void LockLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink =
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    // The window text of the palette's current colour group, as a label's text; should that not
+    // read on the face, black or white.
+    const QColor face = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor ink = isEnabled() ? Readable(text, face, text) : text;
     const qreal centre = width() / 2.0;
     const qreal bodyTop = height() / 2.0 + 1;
     const QRectF body(centre - 6, bodyTop, 12, 8);
@@ -125,7 +148,7 @@ void LockLabel::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawRoundedRect(body, 1.5, 1.5);
-    painter.setBrush(palette().color(QPalette::Window));
+    painter.setBrush(face);
     painter.drawEllipse(QPointF(centre, bodyTop + 3.5), 1.3, 1.3);
 }
 
