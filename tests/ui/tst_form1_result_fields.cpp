@@ -68,8 +68,8 @@ struct FieldRow {
 // - A pass in Step-Up/Down with a negative Ipeak ends at Ibe (Rbe rounds to 0): only the drive
 //   rows written before that show negative values, and ton/toff is never shown below -1 there.
 // The examples below were found by a seeded search of twenty million such designs (with designs
-// built to cancel each of those differences), and checked against the bounds; the last test here
-// checks that no design it tries writes a wider text than a field's widest.
+// built to cancel each of those differences), and checked against the bounds; a test below checks
+// that no design it tries writes a text wider than its field's widest.
 //
 // clang-format off
 const std::vector<FieldRow> kFieldRows = {
