@@ -166,6 +166,15 @@ QString WithSeparator(const char* commaText, QChar separator) {
     return Text(commaText).replace(QLatin1Char(','), separator);
 }
 
+// The text with every digit a 0. The digits of the face share one advance, but a kerning pair
+// ("11") can make a text narrower than others of its shape; with zeros it takes the full width.
+QString Shape(QString text) {
+    for (QChar& c : text) {
+        if (c.isDigit()) c = QLatin1Char('0');
+    }
+    return text;
+}
+
 // The width QLineEdit lays a text out in.
 qreal NaturalWidth(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
@@ -303,15 +312,18 @@ void ResultFieldsTest::widest_texts_show_whole_data() {
     QTest::addColumn<bool>("beyond");
     for (const FieldRow& row : kFieldRows) {
         for (QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
-            for (const Example& example : row.widest) {
-                const QString text = WithSeparator(example.text, separator);
-                QTest::addRow("%s %s", row.field, qPrintable(text))
-                    << Text(row.field) << text << false;
-            }
-            for (const Example& example : row.beyond) {
-                const QString text = WithSeparator(example.text, separator);
-                QTest::addRow("%s %s (beyond)", row.field, qPrintable(text))
-                    << Text(row.field) << text << true;
+            for (const auto* examples : {&row.widest, &row.beyond}) {
+                const bool beyond = examples == &row.beyond;
+                for (const Example& example : *examples) {
+                    const QString text = WithSeparator(example.text, separator);
+                    QStringList texts{text, Shape(text)};
+                    texts.removeDuplicates();
+                    for (const QString& shown : texts) {
+                        QTest::addRow("%s %s%s", row.field, qPrintable(shown),
+                                      beyond ? " (beyond)" : "")
+                            << Text(row.field) << shown << beyond;
+                    }
+                }
             }
         }
     }
@@ -352,16 +364,13 @@ void ResultFieldsTest::no_design_writes_a_text_wider_than_its_fields_widest() {
         qreal& width = widest[row.field];
         for (const auto* examples : {&row.widest, &row.beyond}) {
             for (const Example& example : *examples)
-                width = std::max(width, NaturalWidth(Text(example.text), face));
+                width = std::max(width, NaturalWidth(Shape(Text(example.text)), face));
         }
     }
-    // Digits share one width, so texts are measured by their shape.
+    // Texts are measured by their shape, as the widest are.
     QHash<QString, qreal> widthOfShape;
     const auto width = [&](const std::string& text) {
-        QString shape = QString::fromStdString(text);
-        for (QChar& c : shape) {
-            if (c.isDigit()) c = QLatin1Char('0');
-        }
+        const QString shape = Shape(QString::fromStdString(text));
         auto found = widthOfShape.find(shape);
         if (found == widthOfShape.end())
             found = widthOfShape.insert(shape, NaturalWidth(shape, face));
