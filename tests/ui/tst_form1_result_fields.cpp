@@ -45,8 +45,9 @@ struct FieldRow {
 
 // How the widest texts were established.
 //
-// A text's width follows from its shape alone, since the digits of the face share one width:
-// the sign, the figures and decimals, the exponent form, the prefix and the unit. Which shapes a
+// A text's width follows from its shape, since the digits of the face share one width: the sign,
+// the figures and decimals, the exponent form, the prefix and the unit (a kerning pair such as
+// "11" can only narrow a text, so each is also tried with zeros for digits). Which shapes a
 // field can get follows from its presentation row and from the designs a window can hold: every
 // spin edit inside its range, or, while the focus is in it, one plain spin edit (the voltages)
 // holding any typed 32-bit integer (values typed out of range count as typed until the focus
@@ -67,7 +68,7 @@ struct FieldRow {
 //   magnitudes of 10^115).
 // - A pass in Step-Up/Down with a negative Ipeak ends at Ibe (Rbe rounds to 0): only the drive
 //   rows written before that show negative values, and ton/toff is never shown below -1 there.
-// The examples below were found by a seeded search of twenty million such designs (with designs
+// The examples below were found by a random search of twenty million such designs (with designs
 // built to cancel each of those differences), and checked against the bounds; a test below checks
 // that no design it tries writes a text wider than its field's widest.
 //
@@ -94,7 +95,7 @@ const std::vector<FieldRow> kFieldRows = {
                  {"3,65E3 POhm", cmStepUpDown, {3, 9, 40, 0, 800, 850, -3, 8, 10, 1195, 2000, 919, 823}, {2, 4, 3, 4, 6, 3, 4}}}},
     // R1 rounded: 1.25 V / 100..1000 µA, so 1,2 k to 12,0 k.
     {"ed_r1", {{"12,0 k", cmStepDown, {12, 0, 12, 0, 600, 800, 5, 0, 50, 50, 10, 20, 100}}}},
-    // R2 rounded: R1 × (|Uout| / 1.25 V − 1); 0,0 when negative; up to 10^13 Ohm with a typed
+    // R2 rounded: R1 × (|Uout| / 1.25 V − 1); 0,0 when negative; up to 2·10^13 Ohm with a typed
     // Uout, the widest with the prefix M.
     {"ed_r2", {{"100,0 k", cmStepUpDown, {40, 0, 34, 0, 2000, 1868, 29, 9, 10, 1347, 1532, 5, 266}, {0, 3, 1, 3, 2, 1, 1}},
                {"412,0 M", cmInverter, {9, 0, 21, 1, 303, 100, -48, 2894052, 51, 642, 1421, 205, 698}, {2, 1, 5, 5, 5, 2, -1}}}},
@@ -134,13 +135,13 @@ const std::vector<FieldRow> kFieldRows = {
                   {"-1E3 mA", cmStepUp, {3, 1, 29, 0, 1553, 2000, 0, 7, 66, 1230, 1309, 935, 384}, {5, 1, -1, 3, 6, 2, -1}},
                   {"306,00 MA", cmInverter, {3, 2, 33, 6, 2000, 844, 999999999, 6, 10, 361, 10, 799, 964}, {2, 2, 4, 0, 3, 0, 0}}}},
     // I'peak = Dmax × Ipeak / Dmin: beyond P for a residue Dmin; negative when Dmax is (a maximum
-    // below the minimum input voltage). In range below 10^20 A, one exponent digit; a typed
+    // below the minimum input voltage). In range below 10^19 A, one exponent digit; a typed
     // Uinmax of ±2·10^9 V brings two.
     {"ed_ipeak2", {{"534,00 MA", cmStepUpDown, {3, 0, 16, 4, 1739, 1499, 68, 9, 85, 1101, 2000, 1000, 1000}, {4, 3, 2, 4, 0, 2, 4}},
                    {"-1,05E3 PA", cmStepDown, {5, 0, 30, -2657, 2000, 400, 4, 6, 37, 724, 1292, 5, 346}, {2, 5, 4, 4, 2, 1, 5}},
                    {"1,07E10 PA", cmStepDown, {3, 1, 999999999, 7, 276, 800, 2, 3, 10, 1188, 334, 5, 1000}, {4, 2, -1, 2, 4, 5, -1}}},
                   {{"-1,53E10 PA", cmStepDown, {5, 4, -2147483648, 4, 322, 700, 4, 7, 82, 790, 874, 107, 178}, {1, 4, -1, -1, 6, 1, 1}}}},
-    // Rsc = 0.33 V / I'peak: beyond P for a residue Dmax; in range below 10^19 Ohm, one exponent
+    // Rsc = 0.33 V / I'peak: beyond P for a residue Dmax; in range below 10^20 Ohm, one exponent
     // digit; a typed Uinmin of 10^9 V brings two.
     {"ed_rsc", {{"-1,42E3 POhm", cmStepDown, {40, 0, 9, 0, 1025, 100, 8, 9, 23, 10, 1176, 1000, 1000}, {4, 1, 1, 3, -1, -1, 2}},
                 {"1,68E10 POhm", cmStepDown, {2147483647, 9, 18, 8, 1663, 400, 18, 4, 92, 10, 311, 952, 177}, {0, 0, 3, 1, 5, 4, 2}}},
