@@ -27,6 +27,7 @@
 #include "ui/formdescription.h"
 #include "ui/readablecolours.h"
 #include "ui/regional.h"
+#include "ui/resultfield.h"
 #include "ui/schematicview.h"
 #include "ui/widgets.h"
 
@@ -282,7 +283,7 @@ void TForm1::createSeriesSelectors() {
 void TForm1::createResultFields() {
     const QColor tooltipBackground = palette().color(QPalette::ToolTipBase);
     for (const form::ResultRow& row : form::ResultFields()) {
-        auto* field = new QLineEdit(parentNamed(row.parent));
+        auto* field = new ResultField(parentNamed(row.parent));
         field->setObjectName(QString::fromLatin1(row.name));
         field->setGeometry(Geometry(row.box));
         field->setReadOnly(true);

@@ -43,6 +43,10 @@ for package in libqt6svg6 fonts-liberation; do
     grep -qE "(^|, )$package(,|$)" <<<"$depends" ||
         fail "Depends does not list $package: $depends"
 done
+# The narrow face of the result fields: its own package since fonts-liberation 2, part of
+# fonts-liberation before.
+narrow='fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)'
+grep -qF ", $narrow" <<<"$depends" || fail "Depends does not ask for the narrow face: $depends"
 
 # The package holds exactly these files (directories aside): nothing missing, nothing that
 # some other install rule swept in by accident.

@@ -243,8 +243,9 @@ void ColoursTest::checkReadable(WindowFixture& window, bool designed) {
         const Ink text = InkIn(shot, pixelsOf(edit, area));
         QVERIFY2(text.contrast >= kText, qPrintable(edit->objectName() + ": " + Describe(text)));
         if (edit->objectName().startsWith("ed_")) {
-            QVERIFY2(DrawnIn(text.strongest, Qt::black),
-                     qPrintable(edit->objectName() + ": " + Describe(text)));
+            // The fields' narrow face is smoothed across its thin stems, so its darkest pixel
+            // can be well lighter than black: the colour it is drawn in is checked instead.
+            QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::black));
             if (!kDriveFields.contains(edit->objectName()))
                 QCOMPARE(text.ground, kResultBackground);
         }
