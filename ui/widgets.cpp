@@ -15,7 +15,7 @@ namespace ferolan {
 
 namespace {
 
-const QColor kCaptionColour(0, 0, 255);  // in every state, as the classic caption
+const QColor kCaptionColour(0, 0, 255);  // the captions' blue, enabled or not
 
 // The panel of a group box and its one-pixel edge. On a light face they are the face a little
 // darker, as the style draws them; on a dark face a darker shade would all but vanish, so there

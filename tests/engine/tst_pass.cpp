@@ -92,10 +92,10 @@ class PassTest : public QObject {
     void initTestCase() { SetDecimalSeparator(","); }
     void cleanupTestCase() { SetDecimalSeparator("."); }
 
-    void start_up_design_shows_the_listed_texts_data();
-    void start_up_design_shows_the_listed_texts();
-    void step_up_down_preset_shows_the_listed_texts_data();
-    void step_up_down_preset_shows_the_listed_texts();
+    void start_up_design_shows_its_hand_worked_texts_data();
+    void start_up_design_shows_its_hand_worked_texts();
+    void step_up_down_preset_shows_its_hand_worked_texts_data();
+    void step_up_down_preset_shows_its_hand_worked_texts();
     void low_outputs_leave_the_divider_a_zero_r2_data();
     void low_outputs_leave_the_divider_a_zero_r2();
     void inverter_to_minus_5_v_shares_the_divider_of_step_down_to_5_v();
@@ -119,10 +119,10 @@ class PassTest : public QObject {
     void record_of_an_unfinished_pass_is_not_completed();
 };
 
-void PassTest::start_up_design_shows_the_listed_texts_data() {
+void PassTest::start_up_design_shows_its_hand_worked_texts_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    // The start-up design as the presentation table lists it (comma as separator).
+    // The start-up design, worked by hand through the presentation rows (comma as separator).
     const char* rows[][2] = {
         {"ed_r1", "12,0 k"},      {"ed_r2", "36,0 k"},
         {"ed_error", "0,000%"},   {"ed_e_cap", "390 pF"},
@@ -140,7 +140,7 @@ void PassTest::start_up_design_shows_the_listed_texts_data() {
     for (const auto& [field, text] : rows) QTest::newRow(field) << field << QString(text);
 }
 
-void PassTest::start_up_design_shows_the_listed_texts() {
+void PassTest::start_up_design_shows_its_hand_worked_texts() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     RecordingPanel panel;
@@ -151,11 +151,11 @@ void PassTest::start_up_design_shows_the_listed_texts() {
     QCOMPARE(panel.cpeakColour, FontColour::Black);
 }
 
-void PassTest::step_up_down_preset_shows_the_listed_texts_data() {
+void PassTest::step_up_down_preset_shows_its_hand_worked_texts_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    // The Step-Up/Down preset as listed: rows 1 to 6, the divider (target ratio 8.6, rounded
-    // ratio 100 k / 12 k), and the target ratio itself.
+    // The Step-Up/Down preset worked by hand: the transistor drive, the divider (target ratio
+    // 8.6, rounded ratio 100 k / 12 k), and the target ratio itself.
     const char* rows[][2] = {
         {"ed_ib", "24 mA"},    {"ed_rbe", "410 Ohm"}, {"ed_e_rbe", "390 Ohm"},
         {"ed_ibe", "2 mA"},    {"ed_rb", "116 Ohm"},  {"ed_e_rb", "120 Ohm"},
@@ -165,7 +165,7 @@ void PassTest::step_up_down_preset_shows_the_listed_texts_data() {
     for (const auto& [field, text] : rows) QTest::newRow(field) << field << QString(text);
 }
 
-void PassTest::step_up_down_preset_shows_the_listed_texts() {
+void PassTest::step_up_down_preset_shows_its_hand_worked_texts() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     RecordingPanel panel = StepUpDownPreset();
