@@ -5,28 +5,11 @@
 // apart as arguments for its placeholders %1, %2, ..., so that a translation replaces the
 // sentence as a whole and keeps the numbers.
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/sentence.h"
 
 namespace ferolan {
-
-// One sentence for the user: a constant of ratingtexts below, and its arguments, already
-// formatted (numbers by Figure, with the regional decimal separator).
-struct Sentence {
-    std::string_view text;
-    std::vector<std::string> arguments;
-
-    friend bool operator==(const Sentence&, const Sentence&) = default;
-};
-
-// The text with %1 ... %9 replaced by the arguments, as the German interface shows it. A
-// placeholder without an argument stays as it stands.
-std::string Filled(const Sentence& sentence);
-
-// x in engineering notation with its unit, three significant figures and no trailing zeros:
-// "40 V", "1,5 A", "625 mW", "12,6 V", "281 mA" (with a comma as the decimal separator).
-std::string Figure(double x, std::string_view unit);
 
 namespace ratingtexts {
 

@@ -1,4 +1,4 @@
-#include "engine/ratingstexts.h"
+#include "engine/sentence.h"
 
 #include <cmath>
 
