@@ -1,0 +1,471 @@
+#include "files/designfile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/inputs.h"
+#include "engine/inputtable.h"
+#include "engine/ratingskeys.h"
+#include "files/designtexts.h"
+#include "series/seriestables.h"
+
+namespace ferolan {
+
+namespace {
+
+namespace texts = designtexts;
+
+constexpr int kTenthsPerVolt = 10;
+// Beyond this a number is out of every range by far, and its tenths are not worth checking.
+constexpr double kFarOutOfRange = 1e9;
+
+std::string Path(std::string_view section, std::string_view key) {
+    std::string path(section);
+    path += '.';
+    path += key;
+    return path;
+}
+
+Sentence Say(std::string_view text, std::vector<std::string> arguments = {}) {
+    return {text, std::move(arguments)};
+}
+
+// A voltage in tenths of a volt, written as the file writes it: "12.5", "-5.3", "0.0".
+std::string TenthsText(long long tenths) {
+    const long long magnitude = std::llabs(tenths);
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / kTenthsPerVolt);
+    text += '.';
+    text += std::to_string(magnitude % kTenthsPerVolt);
+    return text;
+}
+
+// The voltages a volts and a tenths control can hold together, in tenths. The tenths of an
+// output of 0 volts do not count (they take the sign of the volts), so an output between -1 and
+// 1 V other than 0 cannot be set.
+struct TenthsRange {
+    long long min;
+    long long max;
+};
+
+TenthsRange RangeOf(const DesignState& state, const InputKey& key) {
+    const InputRange volts = WindowRange(key.input, state.mode);
+    const InputRange tenths = WindowRange(*key.tenths, state.mode);
+    const long long low = static_cast<long long>(volts.min) * kTenthsPerVolt;
+    const long long high = static_cast<long long>(volts.max) * kTenthsPerVolt;
+    return {volts.min < 0 ? low - tenths.max : low + tenths.min,
+            volts.max > 0 ? high + tenths.max : high};
+}
+
+void SetVoltage(DesignState& state, const InputKey& key, long long tenths) {
+    const long long magnitude = std::llabs(tenths);
+    const auto volts = static_cast<int>(magnitude / kTenthsPerVolt);
+    state.at(key.input) = tenths < 0 ? -volts : volts;
+    state.at(*key.tenths) = volts == 0 ? 0 : static_cast<int>(magnitude % kTenthsPerVolt);
+}
+
+// What a number given for an input becomes: the value to type (tenths for a voltage), or an
+// error, with a note when it had to be clamped or adjusted.
+struct Typed {
+    long long value = 0;
+    std::optional<Sentence> note;
+    std::optional<Sentence> error;
+};
+
+Typed TypeNumber(const DesignState& state, const InputKey& key, const std::string& path,
+                 double number, std::string_view written) {
+    Typed typed;
+    const std::string asWritten(written);
+    long long low = 0;
+    long long high = 0;
+    double scaled = number;
+    if (key.IsVoltage()) {
+        const TenthsRange range = RangeOf(state, key);
+        low = range.min;
+        high = range.max;
+        scaled = number * kTenthsPerVolt;
+        if (std::fabs(number) < kFarOutOfRange && std::fabs(scaled - std::round(scaled)) > 1e-6) {
+            typed.error = Say(texts::kTooManyDecimals, {path, asWritten});
+            return typed;
+        }
+    } else {
+        const InputRange range = WindowRange(key.input, state.mode);
+        low = range.min;
+        high = range.max;
+        if (std::floor(number) != number) {
+            typed.error = Say(texts::kNotWhole, {path, asWritten});
+            return typed;
+        }
+    }
+    const auto text = [&key](long long value) {
+        return key.IsVoltage() ? TenthsText(value) : std::to_string(value);
+    };
+    if (scaled > static_cast<double>(high)) {
+        typed.value = high;
+        typed.note = Say(texts::kAboveRange, {path, asWritten, text(high)});
+    } else if (scaled < static_cast<double>(low)) {
+        typed.value = low;
+        typed.note = Say(texts::kBelowRange, {path, asWritten, text(low)});
+    } else {
+        typed.value = std::llround(scaled);
+        if (key.IsVoltage() && std::llabs(typed.value) < kTenthsPerVolt && typed.value != 0) {
+            typed.value = 0;
+            typed.note = Say(texts::kTenthsWithoutVolts, {path, asWritten});
+        }
+    }
+    return typed;
+}
+
+std::optional<int> SeriesIndexOf(SeriesBox box, std::string_view name) {
+    for (int series = 0; series < SeriesOffered(box); ++series) {
+        if (SeriesName(series) == name) return series;
+    }
+    return std::nullopt;
+}
+
+bool InputVoltagesDiffer(const DesignState& state) {
+    return state.at(Input::ui_min) != state.at(Input::ui_max) ||
+           state.at(Input::uin_min) != state.at(Input::uin_max);
+}
+
+// --- Reading, member by member --------------------------------------------------------------
+
+class Reader {
+  public:
+    DesignRead Read(std::string_view utf8) {
+        if (utf8.size() > kMaxDesignFileBytes) {
+            return Fail(Say(texts::kTooLarge,
+                            {std::to_string(utf8.size()), std::to_string(kMaxDesignFileBytes)}));
+        }
+        json::ParseResult parsed = json::Parse(utf8);
+        if (parsed.error) return Fail(Say(texts::kNotJson, {json::ErrorMessage(*parsed.error)}));
+        const json::Value& file = *parsed.value;
+        if (!file.IsObject()) return Fail(Say(texts::kNotAnObject));
+        if (!ReadFormat(file) || !ReadMode(file)) return std::move(read_);
+        for (const json::Member& member : file.members()) {
+            const std::string& key = member.key;
+            bool read = true;
+            if (key == "inputs")
+                read = ReadInputs(member.value);
+            else if (key == "series")
+                read = ReadSeries(member.value);
+            else if (key == "steps")
+                read = ReadSteps(member.value);
+            else if (key == "locked")
+                read = ReadLocked(member.value);
+            else if (key != "format" && key != "version" && key != "mode" && key != "results")
+                read_.notes.push_back(Say(texts::kUnknownKey, {key}));
+            if (!read) return std::move(read_);
+        }
+        if (state_.locked && InputVoltagesDiffer(state_)) {
+            state_.locked = false;
+            read_.notes.push_back(
+                Say(texts::kLockOpened, {TenthsText(Tenths(Input::ui_min, Input::uin_min)),
+                                         TenthsText(Tenths(Input::ui_max, Input::uin_max))}));
+        }
+        read_.state = state_;
+        return std::move(read_);
+    }
+
+  private:
+    DesignRead Fail(Sentence error) {
+        read_.error = std::move(error);
+        read_.notes.clear();
+        return std::move(read_);
+    }
+    bool Error(Sentence error) {
+        Fail(std::move(error));
+        return false;
+    }
+
+    long long Tenths(Input volts, Input tenths) const {
+        return static_cast<long long>(state_.at(volts)) * kTenthsPerVolt + state_.at(tenths);
+    }
+
+    bool ReadFormat(const json::Value& file) {
+        const json::Value* format = file.Find("format");
+        if (format == nullptr) return Error(Say(texts::kNoFormat));
+        if (!format->IsString() || format->AsString() != kDesignFormat) {
+            const std::string named = format->IsString()
+                                          ? "\"" + format->AsString() + "\""
+                                          : json::Write(*format, json::Layout::Compact);
+            return Error(Say(texts::kOtherFormat, {named}));
+        }
+        const json::Value* version = file.Find("version");
+        if (version == nullptr) return Error(Say(texts::kNoVersion));
+        const std::string written = json::Write(*version, json::Layout::Compact);
+        if (!version->IsNumber() || std::floor(version->AsNumber()) != version->AsNumber() ||
+            version->AsNumber() < 1)
+            return Error(Say(texts::kBadVersion, {written}));
+        if (version->AsNumber() > kDesignVersion)
+            return Error(Say(texts::kNewerVersion, {written, std::to_string(kDesignVersion)}));
+        return true;
+    }
+
+    // First of all, since the ranges of the inputs depend on it.
+    bool ReadMode(const json::Value& file) {
+        const json::Value* mode = file.Find("mode");
+        if (mode == nullptr) return true;
+        if (!mode->IsString()) return Error(Say(texts::kMustBeText, {"mode"}));
+        const std::optional<TConverterMode> known = ModeOfKey(mode->AsString());
+        if (!known) return Error(Say(texts::kUnknownMode, {"\"" + mode->AsString() + "\""}));
+        state_.mode = *known;
+        return true;
+    }
+
+    bool ReadInputs(const json::Value& inputs) {
+        if (!inputs.IsObject()) return Error(Say(texts::kMustBeObject, {"inputs"}));
+        for (const json::Member& member : inputs.members()) {
+            const std::string path = Path("inputs", member.key);
+            const InputKey* key = FindInputKey(member.key);
+            if (key == nullptr) {
+                read_.notes.push_back(Say(texts::kUnknownKey, {path}));
+                continue;
+            }
+            if (!member.value.IsNumber()) return Error(Say(texts::kMustBeNumber, {path}));
+            Typed typed =
+                TypeNumber(state_, *key, path, member.value.AsNumber(), member.value.literal());
+            if (typed.error) return Error(std::move(*typed.error));
+            if (typed.note) read_.notes.push_back(std::move(*typed.note));
+            if (key->IsVoltage())
+                SetVoltage(state_, *key, typed.value);
+            else
+                state_.at(key->input) = static_cast<int>(typed.value);
+        }
+        return true;
+    }
+
+    bool ReadSeries(const json::Value& series) {
+        if (!series.IsObject()) return Error(Say(texts::kMustBeObject, {"series"}));
+        for (const json::Member& member : series.members()) {
+            const std::string path = Path("series", member.key);
+            const std::optional<SeriesBox> box = SeriesBoxOfKey(member.key);
+            if (!box) {
+                read_.notes.push_back(Say(texts::kUnknownKey, {path}));
+                continue;
+            }
+            if (!member.value.IsString()) return Error(Say(texts::kMustBeText, {path}));
+            if (const std::optional<int> index = SeriesIndexOf(*box, member.value.AsString()))
+                state_.at(*box) = *index;
+            else
+                read_.notes.push_back(
+                    Say(texts::kSeriesNotOffered, {path, "\"" + member.value.AsString() + "\""}));
+        }
+        return true;
+    }
+
+    bool ReadSteps(const json::Value& steps) {
+        if (!steps.IsObject()) return Error(Say(texts::kMustBeObject, {"steps"}));
+        for (const json::Member& member : steps.members()) {
+            const std::string path = Path("steps", member.key);
+            const InputKey* key = FindInputKey(member.key);
+            if (key == nullptr) {
+                read_.notes.push_back(Say(texts::kUnknownKey, {path}));
+                continue;
+            }
+            if (!member.value.IsNumber()) return Error(Say(texts::kMustBeNumber, {path}));
+            const double step = member.value.AsNumber();
+            if (std::floor(step) != step)
+                return Error(Say(texts::kNotWhole, {path, member.value.literal()}));
+            if (!key->hasStep) {
+                read_.notes.push_back(Say(texts::kNoStep, {path}));
+            } else if (std::fabs(step) > kFarOutOfRange || !IsStepChoice(static_cast<int>(step))) {
+                read_.notes.push_back(Say(texts::kStepNotOffered, {path, member.value.literal()}));
+            } else {
+                state_.step(key->input) = static_cast<int>(step);
+            }
+        }
+        return true;
+    }
+
+    bool ReadLocked(const json::Value& locked) {
+        if (!locked.IsBoolean()) return Error(Say(texts::kMustBeBoolean, {"locked"}));
+        state_.locked = locked.AsBoolean();
+        return true;
+    }
+
+    DesignState state_ = StartState();
+    DesignRead read_;
+};
+
+std::optional<double> NumberOfText(std::string_view text) {
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+// The value the partner of an input-voltage key shows, as the file writes it.
+const InputKey& PartnerKey(const InputKey& key) {
+    return KeyOf(key.input == Input::ui_min ? Input::ui_max : Input::ui_min);
+}
+
+}  // namespace
+
+DesignRead ReadDesign(std::string_view utf8) {
+    return Reader().Read(utf8);
+}
+
+SettingApplied ApplySetting(DesignState& state, std::string_view key, std::string_view value) {
+    SettingApplied applied;
+    const std::string given(value);
+    if (key == "mode") {
+        const std::optional<TConverterMode> mode = ModeOfKey(value);
+        if (!mode)
+            applied.error = Say(texts::kUnknownMode, {"\"" + given + "\""});
+        else
+            ChooseMode(state, *mode);
+        return applied;
+    }
+    if (key == "locked") {
+        if (value != "true" && value != "false") {
+            applied.error = Say(texts::kNotABoolean, {"locked", given});
+        } else {
+            state.locked = value == "true";
+            // Closing the lock copies the minimum into the maximum, as clicking it does.
+            if (state.locked) EnterValue(state, Input::ui_min, state.at(Input::ui_min));
+            if (state.locked) EnterValue(state, Input::uin_min, state.at(Input::uin_min));
+        }
+        return applied;
+    }
+    if (key.starts_with("series.")) {
+        const std::optional<SeriesBox> box = SeriesBoxOfKey(key.substr(7));
+        if (!box) {
+            applied.error = Say(texts::kUnknownSetting, {std::string(key)});
+        } else if (const std::optional<int> index = SeriesIndexOf(*box, value)) {
+            state.at(*box) = *index;
+        } else {
+            applied.error = Say(texts::kUnknownSeries, {std::string(key), given});
+        }
+        return applied;
+    }
+    const InputKey* input = FindInputKey(key);
+    if (input == nullptr) {
+        applied.error = Say(texts::kUnknownSetting, {std::string(key)});
+        return applied;
+    }
+    const std::optional<double> number = NumberOfText(value);
+    if (!number) {
+        applied.error = Say(texts::kNotANumber, {std::string(key), given});
+        return applied;
+    }
+    Typed typed = TypeNumber(state, *input, std::string(key), *number, value);
+    if (typed.error) {
+        applied.error = std::move(typed.error);
+        return applied;
+    }
+    if (typed.note) applied.notes.push_back(std::move(*typed.note));
+    if (!input->IsVoltage()) {
+        EnterValue(state, input->input, static_cast<int>(typed.value));
+        return applied;
+    }
+    // Typed as the window takes it: the volts, then the tenths, each carrying the linked side.
+    const DesignState before = state;
+    DesignState shown = state;
+    SetVoltage(shown, *input, typed.value);
+    EnterValue(state, input->input, shown.at(input->input));
+    EnterValue(state, *input->tenths, shown.at(*input->tenths));
+    if (input->input == Input::ui_min || input->input == Input::ui_max) {
+        const InputKey& partner = PartnerKey(*input);
+        const double now = FileVoltage(state, partner);
+        if (now != FileVoltage(before, partner)) {
+            applied.notes.push_back(
+                Say(texts::kLinkedAlong, {std::string(key), std::string(partner.key),
+                                          TenthsText(std::llround(now * kTenthsPerVolt))}));
+        }
+    }
+    return applied;
+}
+
+double FileVoltage(const DesignState& state, const InputKey& key) {
+    const int volts = state.at(key.input);
+    const int tenths = state.at(*key.tenths);
+    if (key.input == Input::ua) {
+        double uout = 0;
+        OutputVoltage(Sign(volts), volts, tenths, uout);  // never faults for the controls' ints
+        return uout;
+    }
+    return InputVoltage(volts, tenths);
+}
+
+json::Value InputsObject(const DesignState& state) {
+    json::Value inputs = json::Value::Object();
+    for (const InputKey& key : InputKeys()) {
+        inputs.Set(key.key, key.IsVoltage() ? json::Value::Number(FileVoltage(state, key))
+                                            : json::Value::Integer(state.at(key.input)));
+    }
+    return inputs;
+}
+
+json::Value SeriesObject(const DesignState& state) {
+    json::Value series = json::Value::Object();
+    for (const SeriesBoxSpec& spec : SeriesBoxSpecs()) {
+        // A box whose text was edited by hand has no series of its own: its start series.
+        const int index = state.at(spec.box);
+        const bool offered = index >= 0 && index < SeriesOffered(spec.box);
+        series.Set(SeriesKey(spec.box),
+                   json::Value::String(std::string(SeriesName(offered ? index : spec.startItem))));
+    }
+    return series;
+}
+
+json::Value StepsObject(const DesignState& state) {
+    json::Value steps = json::Value::Object();
+    for (const InputKey& key : InputKeys()) {
+        if (key.hasStep) steps.Set(key.key, json::Value::Integer(state.step(key.input)));
+    }
+    return steps;
+}
+
+json::Value RatingsObject(const RatingsOutcome& outcome, TConverterMode mode) {
+    if (!outcome.ratings) return json::Value::Null();
+    json::Value ratings = json::Value::Object();
+    for (const RatingKey& key : RatingKeys()) {
+        if (!AppliesTo(key, mode)) continue;
+        if (key.high == nullptr) {
+            ratings.Set(key.key, json::Value::Number((*outcome.ratings).*key.value));
+        } else {
+            json::Value range = json::Value::Array();
+            range.Append(json::Value::Number((*outcome.ratings).*key.value));
+            range.Append(json::Value::Number((*outcome.ratings).*key.high));
+            ratings.Set(key.key, std::move(range));
+        }
+    }
+    json::Value warnings = json::Value::Array();
+    for (const Sentence& warning : outcome.warnings)
+        warnings.Append(json::Value::String(Filled(warning)));
+    ratings.Set("warnings", std::move(warnings));
+    return ratings;
+}
+
+std::string WriteDesign(const DesignState& state, const Evaluation& evaluation,
+                        const RatingsOutcome& ratings) {
+    json::Value file = json::Value::Object();
+    file.Set("format", json::Value::String(std::string(kDesignFormat)));
+    file.Set("version", json::Value::Integer(kDesignVersion));
+    file.Set("mode", json::Value::String(std::string(ModeKey(state.mode))));
+    file.Set("inputs", InputsObject(state));
+    file.Set("series", SeriesObject(state));
+    file.Set("steps", StepsObject(state));
+    file.Set("locked", json::Value::Boolean(state.locked));
+
+    json::Value results = json::Value::Object();
+    json::Value fields = json::Value::Object();
+    for (int i = 0; i < kFieldCount; ++i)
+        fields.Set(Name(static_cast<Field>(i)), json::Value::String(evaluation.texts[i]));
+    results.Set("fields", std::move(fields));
+    json::Value messages = json::Value::Array();
+    for (const std::string& message : evaluation.messages)
+        messages.Append(json::Value::String(message));
+    results.Set("messages", std::move(messages));
+    results.Set("ratings", RatingsObject(ratings, state.mode));
+    if (ratings.reason)
+        results.Set("ratings_unavailable", json::Value::String(Filled(*ratings.reason)));
+    file.Set("results", std::move(results));
+    return json::Write(file);
+}
+
+}  // namespace ferolan

@@ -1,0 +1,89 @@
+#pragma once
+
+// The German sentences about design files: why a file cannot be read, and what reading it
+// changed or passed over. Placeholders %1 ... take a key as the file writes it ("inputs.
+// output_current_mA"), a value as the file writes it, or a number.
+
+#include <string_view>
+
+namespace ferolan::designtexts {
+
+// --- Errors: the file is not read, the design stays as it was -------------------------------
+
+// %1 the file's size in bytes, %2 the largest size read.
+inline constexpr std::string_view kTooLarge =
+    "Die Datei ist mit %1 Bytes zu groß für einen Ferolan-Entwurf (höchstens %2 Bytes).";
+// %1 the reader's message, which begins with the line and column.
+inline constexpr std::string_view kNotJson = "Die Datei ist kein gültiges JSON. %1";
+inline constexpr std::string_view kNotAnObject =
+    "Die Datei enthält keinen Ferolan-Entwurf: ihr äußerster Wert ist kein Objekt.";
+inline constexpr std::string_view kNoFormat =
+    "Die Datei ist kein Ferolan-Entwurf: ihr fehlt \"format\": \"ferolan-design\".";
+// %1 the format the file names.
+inline constexpr std::string_view kOtherFormat =
+    "Die Datei ist kein Ferolan-Entwurf: ihr Format ist %1, nicht \"ferolan-design\".";
+inline constexpr std::string_view kNoVersion = "Dem Entwurf fehlt seine Version (\"version\").";
+// %1 the version as the file writes it.
+inline constexpr std::string_view kBadVersion =
+    "Die Version des Entwurfs, %1, ist ungültig: erwartet wird eine ganze Zahl ab 1.";
+// %1 the file's version, %2 the newest version this program reads.
+inline constexpr std::string_view kNewerVersion =
+    "Der Entwurf hat die Version %1 und stammt von einem neueren Ferolan; dieses Programm liest "
+    "Entwürfe bis Version %2.";
+// %1 the key.
+inline constexpr std::string_view kMustBeObject = "%1 muss ein Objekt sein.";
+inline constexpr std::string_view kMustBeNumber = "%1 muss eine Zahl sein.";
+inline constexpr std::string_view kMustBeText = "%1 muss ein Text sein.";
+inline constexpr std::string_view kMustBeBoolean = "%1 muss true oder false sein.";
+// %1 the key, %2 the value as written.
+inline constexpr std::string_view kNotWhole = "%1 muss eine ganze Zahl sein, nicht %2.";
+inline constexpr std::string_view kTooManyDecimals =
+    "%1 darf höchstens eine Nachkommastelle haben, nicht %2.";
+inline constexpr std::string_view kUnknownMode =
+    "%1 ist keine Betriebsart von Ferolan: möglich sind step-down, step-up, inverter und "
+    "step-up-down.";
+
+// --- Settings on the command line ------------------------------------------------------------
+
+// %1 the key.
+inline constexpr std::string_view kUnknownSetting =
+    "%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME und die "
+    "Schlüssel von \"inputs\".";
+// %1 the key, %2 the value as given.
+inline constexpr std::string_view kNotANumber = "%1 braucht eine Zahl, nicht %2.";
+inline constexpr std::string_view kNotABoolean = "%1 braucht true oder false, nicht %2.";
+// %1 the key, %2 the value as given.
+inline constexpr std::string_view kUnknownSeries = "%1: %2 ist keine E-Reihe dieses Bauteils.";
+
+// --- Notes: the file is read, with these changes ---------------------------------------------
+
+// %1 the key, %2 the value as written, %3 the value taken.
+inline constexpr std::string_view kAboveRange =
+    "%1: %2 liegt über dem Höchstwert, übernommen wird %3.";
+inline constexpr std::string_view kBelowRange =
+    "%1: %2 liegt unter dem Mindestwert, übernommen wird %3.";
+// %1 the key, %2 the value as written.
+inline constexpr std::string_view kTenthsWithoutVolts =
+    "%1: %2 lässt sich nicht einstellen, da ohne ganze Volt die Zehntel nicht zählen; "
+    "übernommen wird 0.0.";
+// %1 the key.
+inline constexpr std::string_view kUnknownKey = "%1 ist unbekannt und wurde übergangen.";
+// %1 the key, %2 the value as written.
+inline constexpr std::string_view kSeriesNotOffered =
+    "%1: Die Reihe %2 wird für dieses Bauteil nicht angeboten und wurde übergangen.";
+inline constexpr std::string_view kStepNotOffered =
+    "%1: Die Schrittweite %2 wird nicht angeboten (100, 50, 10, 5 oder 1) und wurde "
+    "übergangen.";
+// %1 the key of an input that has no step.
+inline constexpr std::string_view kNoStep =
+    "%1 hat keine wählbare Schrittweite und wurde übergangen.";
+// %1 and %2 the minimum and maximum input voltage as written.
+inline constexpr std::string_view kLockOpened =
+    "Die Eingangsspannungen sind als gekoppelt gespeichert, aber verschieden (%1 V und %2 V); "
+    "die Kopplung ist aufgehoben.";
+// %1 the key set, %2 the key that followed it, %3 its value.
+inline constexpr std::string_view kLinkedAlong =
+    "%1 hat %2 mitgenommen, da die Eingangsspannungen gekoppelt sind; es ist jetzt %3 "
+    "(locked=false trennt sie).";
+
+}  // namespace ferolan::designtexts
