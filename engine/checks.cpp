@@ -7,14 +7,6 @@
 
 namespace ferolan {
 
-namespace {
-
-// The limits are compared in extended precision: a duty cycle stored as the double nearest
-// 0.857 lies just below 0.857 and is accepted.
-constexpr long double kMaxDutyCycle = 0.857L;
-
-}  // namespace
-
 Fault DutyCycle(double ton, double toff, double& duty) {
     return Store(steps::kDuty, Extended(ton) / (Extended(ton) + toff), duty);
 }

@@ -18,6 +18,10 @@ struct CheckOutcome {
     friend bool operator==(const CheckOutcome&, const CheckOutcome&) = default;
 };
 
+// The highest duty cycle the MC34063 allows. The limits are compared in extended precision: a
+// duty cycle stored as the double nearest 0.857 lies just below 0.857 and is accepted.
+inline constexpr long double kMaxDutyCycle = 0.857L;
+
 // duty = ton / (ton + toff).
 Fault DutyCycle(double ton, double toff, double& duty);
 
