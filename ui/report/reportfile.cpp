@@ -1,0 +1,48 @@
+#include "ui/report/reportfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <memory>
+
+#include "files/designfile.h"
+#include "ui/regional.h"
+#include "ui/report/report.h"
+#include "ui/report/reportexport.h"
+#include "ui/report/reporttext.h"
+
+namespace ferolan {
+
+std::optional<QString> WriteReportOfDesign(std::string_view designUtf8, const QString& outputPath) {
+    const std::optional<ExportFormat> format = FormatOfPath(outputPath);
+    if (!format) {
+        return QCoreApplication::translate("ferolan::Report",
+                                           "Das Format von %1 ist unbekannt: ein Bericht wird als "
+                                           ".pdf, .html oder .csv geschrieben.")
+            .arg(outputPath);
+    }
+    const DesignRead read = ReadDesign(designUtf8);
+    if (!read.state) return read.error ? Said(*read.error) : QString();
+    return ExportReport(BuildReport(*read.state), *format, outputPath);
+}
+
+std::optional<std::string> WriteReportWithoutWindow(std::string_view designUtf8,
+                                                    const char* outputPath) {
+    // The text and pictures need Qt's font and painting machinery, which a QGuiApplication
+    // brings; the offscreen platform needs no display.
+    static int argc = 3;
+    static char name[] = "ferolan";
+    static char option[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, option, platform, nullptr};
+    std::unique_ptr<QGuiApplication> application;
+    if (QCoreApplication::instance() == nullptr)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    ApplyRegionalDecimalSeparator();
+    const std::optional<QString> error =
+        WriteReportOfDesign(designUtf8, QFile::decodeName(outputPath));
+    if (!error) return std::nullopt;
+    return error->toStdString();
+}
+
+}  // namespace ferolan

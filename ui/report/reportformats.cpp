@@ -1,0 +1,268 @@
+#include "ui/report/reportformats.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "series/engformat.h"
+
+namespace ferolan {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ferolan::Report", text);
+}
+
+QString Title(const Report& report) {
+    return Tr("Ferolan – Entwurfsbericht: %1").arg(report.title);
+}
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString Cell(const QString& html, const char* tag = "td") {
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), html);
+}
+
+QString ReferenceHtml(const PartReference& reference) {
+    if (reference.subscript.isEmpty()) return Escaped(reference.name);
+    return Escaped(reference.name) +
+           QStringLiteral("<sub>%1</sub>").arg(Escaped(reference.subscript));
+}
+
+QString LinesTable(const std::vector<ReportLine>& lines) {
+    QString html = QStringLiteral("<table class=\"lines\" cellspacing=\"0\" cellpadding=\"3\">\n");
+    for (const ReportLine& line : lines)
+        html += QStringLiteral("<tr>") + Cell(Escaped(line.label)) + Cell(Escaped(line.value)) +
+                QStringLiteral("</tr>\n");
+    return html + QStringLiteral("</table>\n");
+}
+
+QString BomTable(const Report& report) {
+    QString html = QStringLiteral(
+        "<table class=\"bom\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
+    for (const char* heading : {QT_TRANSLATE_NOOP("ferolan::Report", "Referenz"),
+                                QT_TRANSLATE_NOOP("ferolan::Report", "Bauteil"),
+                                QT_TRANSLATE_NOOP("ferolan::Report", "Berechnet"),
+                                QT_TRANSLATE_NOOP("ferolan::Report", "Gewählt"),
+                                QT_TRANSLATE_NOOP("ferolan::Report", "Reihe"),
+                                QT_TRANSLATE_NOOP("ferolan::Report", "Belastung")})
+        html += Cell(Escaped(Tr(heading)), "th");
+    html += QStringLiteral("</tr>\n");
+    for (const BomRow& row : report.bom) {
+        QStringList ratings;
+        for (const QString& line : row.ratings) ratings << Escaped(line);
+        html += QStringLiteral("<tr>") + Cell(ReferenceHtml(row.reference)) +
+                Cell(Escaped(row.part)) + Cell(Escaped(row.computed)) + Cell(Escaped(row.chosen)) +
+                Cell(Escaped(row.series)) + Cell(ratings.join(QStringLiteral("<br>"))) +
+                QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString ChecksHtml(const Report& report) {
+    QString html;
+    if (!report.checks.empty()) {
+        html += QStringLiteral("<table class=\"lines\" cellspacing=\"0\" cellpadding=\"3\">\n");
+        for (const CheckLine& check : report.checks) {
+            const QString verdict =
+                check.passed
+                    ? Escaped(Verdict(check))
+                    : QStringLiteral("<span class=\"bad\">%1</span>").arg(Escaped(Verdict(check)));
+            html += QStringLiteral("<tr>") + Cell(Escaped(check.label)) +
+                    Cell(Escaped(check.value)) + Cell(Escaped(check.limit)) + Cell(verdict) +
+                    QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    if (!report.fault.isEmpty())
+        html += QStringLiteral("<p class=\"bad\">%1</p>\n").arg(Escaped(report.fault));
+    if (report.messages.isEmpty()) {
+        html += QStringLiteral("<p>%1</p>\n").arg(Escaped(Tr("Keine Meldungen.")));
+    } else {
+        html += QStringLiteral("<ul>\n");
+        for (const QString& message : report.messages)
+            html += QStringLiteral("<li>%1</li>\n").arg(Escaped(message));
+        html += QStringLiteral("</ul>\n");
+    }
+    return html;
+}
+
+QString SummaryHtml(const ReportSummary& summary) {
+    return LinesTable(SummaryLines(summary)) +
+           QStringLiteral("<p class=\"note\">%1</p>\n").arg(Escaped(EfficiencyNote()));
+}
+
+QString DataUrl(const QByteArray& svg) {
+    return QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(svg.toBase64());
+}
+
+QString Picture(const QString& source, QSizeF size, const QString& alternative) {
+    return QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"></p>\n")
+        .arg(source)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(Escaped(alternative));
+}
+
+QString Heading(const char* text) {
+    return QStringLiteral("<h2>%1</h2>\n").arg(Escaped(Tr(text)));
+}
+
+constexpr QSizeF kSchematicPictureSize(370, 290);
+
+// The same look in a browser and in QTextDocument, which knows a subset of CSS: sizes in
+// pixels, so that the PDF's layout does not depend on the screen's resolution.
+constexpr const char* kStyle =
+    "body { font-family: 'Liberation Sans', Arial, sans-serif; font-size: 12px; }\n"
+    "h1 { font-size: 19px; margin-bottom: 6px; }\n"
+    "h2 { font-size: 15px; margin-top: 14px; margin-bottom: 4px; }\n"
+    "table { border-collapse: collapse; }\n"
+    "table.bom { border-color: #888888; }\n"
+    "th { text-align: left; background-color: #eeeeee; }\n"
+    "td, th { vertical-align: top; padding: 3px; }\n"
+    "table.lines td { padding-right: 14px; }\n"
+    ".bad { color: #b00000; }\n"
+    ".note { font-style: italic; }\n";
+
+}  // namespace
+
+QByteArray SchematicSvg(const QString& picture) {
+    QFile file(QStringLiteral(":/schematics/%1.svg").arg(picture));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray WaveformSvg(const WaveformShape& shape) {
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(kWaveformSize.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), kWaveformSize));
+    generator.setTitle(Tr("Signalverlauf"));
+    QPainter painter(&generator);
+    DrawWaveform(painter, QRectF(QPointF(0, 0), kWaveformSize), shape, PrintColours());
+    painter.end();
+    return buffer.data();
+}
+
+QString ReportHtml(const Report& report, HtmlPictures pictures) {
+    const bool embedded = pictures == HtmlPictures::embedded;
+    QString html = QStringLiteral(
+                       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%1</title>\n<style>\n%2</style>\n</head>\n<body>\n<h1>%1</h1>\n")
+                       .arg(Escaped(Title(report)), QLatin1String(kStyle));
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Betriebsbedingungen"));
+    html += LinesTable(report.conditions);
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Schaltung"));
+    html += Picture(embedded ? DataUrl(SchematicSvg(report.picture)) : QString(kSchematicObject),
+                    kSchematicPictureSize, Tr("Schaltplan %1").arg(report.title));
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Stückliste"));
+    html += BomTable(report);
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
+    html += ChecksHtml(report);
+    if (!report.HasRatings()) {
+        html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
+        html += QStringLiteral("<p class=\"bad\">%1</p>\n").arg(Escaped(report.noRatings));
+        return html + QStringLiteral("</body>\n</html>\n");
+    }
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Ergebnis"));
+    html += SummaryHtml(*report.summary);
+    if (!report.warnings.isEmpty()) {
+        html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Warnungen"));
+        html += QStringLiteral("<ul class=\"bad\">\n");
+        for (const QString& warning : report.warnings)
+            html += QStringLiteral("<li>%1</li>\n").arg(Escaped(warning));
+        html += QStringLiteral("</ul>\n");
+    }
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
+    html += LinesTable(report.ratings);
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Signalverlauf"));
+    html += Picture(embedded ? DataUrl(WaveformSvg(*report.waveform)) : QString(kWaveformObject),
+                    kWaveformSize, Tr("Spulenstrom und Schalterspannung über zwei Perioden"));
+    return html + QStringLiteral("</body>\n</html>\n");
+}
+
+QChar CsvSeparator() {
+    return DecimalSeparator() == "," ? u';' : u',';
+}
+
+QString ReportCsv(const Report& report) {
+    const QChar separator = CsvSeparator();
+    const auto field = [separator](const QString& text) {
+        if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') &&
+            !text.contains(u'\r'))
+            return text;
+        QString quoted = text;
+        quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        return u'"' + quoted + u'"';
+    };
+    const auto row = [&](const QStringList& fields) {
+        QStringList written;
+        for (const QString& text : fields) written << field(text);
+        return written.join(separator) + QStringLiteral("\r\n");
+    };
+    QString csv = row({Tr("Referenz"), Tr("Bauteil"), Tr("Berechnet"), Tr("Gewählt"), Tr("Reihe"),
+                       Tr("Belastung")});
+    for (const BomRow& part : report.bom) {
+        csv += row({part.reference.Plain(), part.part, part.computed, part.chosen, part.series,
+                    part.ratings.join(QStringLiteral("; "))});
+    }
+    return csv;
+}
+
+QString ReportText(const Report& report) {
+    QString text = Title(report) + QStringLiteral("\n");
+    const auto heading = [&text](const char* title) {
+        text += QStringLiteral("\n") + Tr(title) + QStringLiteral("\n");
+    };
+    const auto lines = [&text](const std::vector<ReportLine>& rows) {
+        for (const ReportLine& line : rows)
+            text += QStringLiteral("  %1: %2\n").arg(line.label, line.value);
+    };
+    heading(QT_TRANSLATE_NOOP("ferolan::Report", "Betriebsbedingungen"));
+    lines(report.conditions);
+    heading(QT_TRANSLATE_NOOP("ferolan::Report", "Stückliste"));
+    text += QStringList{Tr("Referenz"), Tr("Bauteil"), Tr("Berechnet"),
+                        Tr("Gewählt"),  Tr("Reihe"),   Tr("Belastung")}
+                .join(u'\t') +
+            u'\n';
+    for (const BomRow& part : report.bom) {
+        text += QStringList{part.reference.Plain(),
+                            part.part,
+                            part.computed,
+                            part.chosen,
+                            part.series,
+                            part.ratings.join(QStringLiteral("; "))}
+                    .join(u'\t') +
+                u'\n';
+    }
+    heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
+    for (const CheckLine& check : report.checks) {
+        text += QStringLiteral("  %1: %2 (%3) – %4\n")
+                    .arg(check.label, check.value, check.limit, Verdict(check));
+    }
+    if (!report.fault.isEmpty()) text += QStringLiteral("  %1\n").arg(report.fault);
+    for (const QString& message : report.messages) text += QStringLiteral("  %1\n").arg(message);
+    if (report.messages.isEmpty()) text += QStringLiteral("  %1\n").arg(Tr("Keine Meldungen."));
+    if (!report.HasRatings()) {
+        heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
+        return text + QStringLiteral("  %1\n").arg(report.noRatings);
+    }
+    heading(QT_TRANSLATE_NOOP("ferolan::Report", "Ergebnis"));
+    lines(SummaryLines(*report.summary));
+    text += QStringLiteral("  %1\n").arg(EfficiencyNote());
+    if (!report.warnings.isEmpty()) {
+        heading(QT_TRANSLATE_NOOP("ferolan::Report", "Warnungen"));
+        for (const QString& warning : report.warnings)
+            text += QStringLiteral("  %1\n").arg(warning);
+    }
+    heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
+    lines(report.ratings);
+    return text;
+}
+
+}  // namespace ferolan

@@ -1,0 +1,174 @@
+#include "ui/report/reportparts.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <optional>
+
+#include "engine/presentation.h"
+#include "engine/ratingskeys.h"
+#include "engine/topology.h"
+#include "series/seriestables.h"
+#include "ui/report/reporttext.h"
+
+namespace ferolan {
+
+namespace {
+
+using D = TDesignResult;
+using R = Ratings;
+
+constexpr const char* kContext = "ferolan::Report";
+
+// A rating line: its label with %1 for the figure, and the figure. Without a figure the line
+// gives the maximum input voltage, which the input capacitor must withstand and which is an
+// input, not a rating.
+struct RatingLine {
+    const char* label = nullptr;
+    double R::*figure = nullptr;
+};
+
+struct PartRow {
+    const char* name;
+    const char* subscript;
+    const char* part;
+    Quantity computed;  // null for a part the design computes no value for
+    Quantity chosen;
+    std::optional<SeriesBox> series;
+    const char* unit;  // for the divider, whose window fields show no unit
+    ModeSet modes;
+    std::array<RatingLine, 5> ratings;
+};
+
+constexpr ModeSet kOneDiode = kEveryMode & ~kStepUpDownOnly;
+constexpr ModeSet kStepUpOnly = ModeBit(cmStepUp);
+
+// The rating lines of the parts that share them.
+constexpr RatingLine kDiodePeak{QT_TRANSLATE_NOOP("ferolan::Report", "Spitzenstrom %1"),
+                                &R::diode_peak_A};
+constexpr RatingLine kDiodeAverage{QT_TRANSLATE_NOOP("ferolan::Report", "Mittelwert %1"),
+                                   &R::diode_avg_A};
+constexpr RatingLine kDiodeRms{QT_TRANSLATE_NOOP("ferolan::Report", "Effektivwert %1"),
+                               &R::diode_rms_A};
+constexpr const char* kReverse = QT_TRANSLATE_NOOP("ferolan::Report", "Sperrspannung ≥ %1");
+
+// clang-format off
+constexpr std::array kParts = std::to_array<PartRow>({
+    // name, subscript, part, computed, chosen, series, unit, topologies, rating lines
+    {"C", "", QT_TRANSLATE_NOOP("ferolan::Report", "Eingangskondensator"), nullptr, nullptr,
+     std::nullopt, "F", kEveryMode,
+     {{{QT_TRANSLATE_NOOP("ferolan::Report", "Spannungsfestigkeit ≥ %1"), nullptr}}}},
+    {"T", "", QT_TRANSLATE_NOOP("ferolan::Report", "PNP-Schalttransistor"), nullptr, nullptr,
+     std::nullopt, "", kStepUpDownOnly,
+     {{{kReverse, &R::transistor_off_voltage_V},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Spitzenstrom %1"), &R::inductor_peak_A},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Effektivstrom %1"), &R::switch_rms_A}}}},
+    {"R", "BE", QT_TRANSLATE_NOOP("ferolan::Report", "Basis-Emitter-Widerstand"), &D::rbe,
+     &D::e_rbe, SeriesBox::pr_rbe, "Ohm", kStepUpDownOnly, {}},
+    {"R", "B", QT_TRANSLATE_NOOP("ferolan::Report", "Basiswiderstand"), &D::rb, &D::e_rb,
+     SeriesBox::pr_rb, "Ohm", kStepUpDownOnly, {}},
+    {"Rsc", "", QT_TRANSLATE_NOOP("ferolan::Report", "Strommesswiderstand"), &D::rsc, &D::e_rsc,
+     SeriesBox::pr_rsc, "Ohm", kEveryMode,
+     {{{QT_TRANSLATE_NOOP("ferolan::Report", "Verlustleistung %1"), &R::rsc_power_W},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "bei Strombegrenzung bis %1"),
+        &R::rsc_power_at_limit_W}}}},
+    {"R", "", QT_TRANSLATE_NOOP("ferolan::Report", "Treiberwiderstand (Wert nach Datenblatt)"),
+     nullptr, nullptr, std::nullopt, "Ohm", kStepUpOnly, {}},
+    {"L", "", QT_TRANSLATE_NOOP("ferolan::Report", "Spule"), &D::coil, &D::e_coil,
+     SeriesBox::pr_coil, "H", kEveryMode,
+     {{{QT_TRANSLATE_NOOP("ferolan::Report", "Sättigungsstrom ≥ %1"), &R::current_limit_A},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Spitzenstrom %1"), &R::inductor_peak_A},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Effektivstrom %1"), &R::inductor_rms_A}}}},
+    {"D", "", QT_TRANSLATE_NOOP("ferolan::Report", "Schottky-Diode"), nullptr, nullptr,
+     std::nullopt, "", kOneDiode,
+     {{{kReverse, &R::diode_reverse_V}, kDiodePeak, kDiodeAverage, kDiodeRms}}},
+    {"D1", "", QT_TRANSLATE_NOOP("ferolan::Report", "Schottky-Diode am Eingang"), nullptr,
+     nullptr, std::nullopt, "", kStepUpDownOnly,
+     {{{kReverse, &R::diode_d1_reverse_V}, kDiodePeak, kDiodeAverage, kDiodeRms}}},
+    {"D2", "", QT_TRANSLATE_NOOP("ferolan::Report", "Schottky-Diode am Ausgang"), nullptr,
+     nullptr, std::nullopt, "", kStepUpDownOnly,
+     {{{kReverse, &R::diode_d2_reverse_V}, kDiodePeak, kDiodeAverage, kDiodeRms}}},
+    {"Cout", "", QT_TRANSLATE_NOOP("ferolan::Report", "Ausgangskondensator"), &D::cout,
+     &D::e_cout, SeriesBox::pr_cout, "F", kEveryMode,
+     {{{QT_TRANSLATE_NOOP("ferolan::Report", "Spannungsfestigkeit ≥ %1"), &R::cout_voltage_min_V},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Welligkeitsstrom %1 eff."),
+        &R::cout_ripple_current_rms_A},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Restwelligkeit %1 ohne ESR"),
+        &R::cout_ripple_mVpp}}}},
+    {"R1", "", QT_TRANSLATE_NOOP("ferolan::Report", "Spannungsteiler"), &D::r1, &D::e_r1,
+     SeriesBox::pr_div, "Ohm", kEveryMode, {}},
+    {"R2", "", QT_TRANSLATE_NOOP("ferolan::Report", "Spannungsteiler"), &D::r2, &D::e_r2,
+     SeriesBox::pr_div, "Ohm", kEveryMode, {}},
+    {"Ct", "", QT_TRANSLATE_NOOP("ferolan::Report", "Timing-Kondensator"), &D::cap, &D::e_cap,
+     SeriesBox::pr_cap, "F", kEveryMode, {}},
+    {"MC34063", "", QT_TRANSLATE_NOOP("ferolan::Report", "Schaltregler"), nullptr, nullptr,
+     std::nullopt, "", kEveryMode,
+     {{{QT_TRANSLATE_NOOP("ferolan::Report", "Schalterspitzenstrom %1"), &R::switch_peak_A},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "bei maximaler Eingangsspannung %1"),
+        &R::switch_peak_at_vin_max_A},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Sperrspannung am Schalter %1"),
+        &R::switch_off_voltage_V},
+       {QT_TRANSLATE_NOOP("ferolan::Report", "Verlustleistung %1"), &R::ic_power_W}}}},
+});
+// clang-format on
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(kContext, text);
+}
+
+// The presentation row that shows `quantity`, or else the row that rounds it: the computed R1
+// and R2 have no field of their own and take the text of their rounded field's row.
+std::optional<PresentationRow> RowFor(Quantity quantity) {
+    if (const PresentationRow* row = RowShowing(quantity)) return *row;
+    for (const PresentationRow& row : PresentationRows()) {
+        if (row.rounding && row.rounding->computed == quantity) {
+            PresentationRow computed = row;
+            computed.shown = quantity;
+            return computed;
+        }
+    }
+    return std::nullopt;
+}
+
+// A value as the window writes it: the field's own text where a field shows it.
+QString ValueText(Quantity quantity, const char* unit, const Evaluation& evaluation) {
+    if (quantity == nullptr || !evaluation.Computed()) return {};
+    const std::optional<PresentationRow> row = RowFor(quantity);
+    if (!row) return {};
+    const QString text = RowShowing(quantity) != nullptr
+                             ? FromUtf8(evaluation.text(row->field))
+                             : FromUtf8(RowText(*row, evaluation.record.result));
+    return row->unit.empty() ? text + QString::fromLatin1(unit) : text;
+}
+
+QString RatingText(const RatingLine& line, const DesignState& state, const Ratings& ratings) {
+    if (line.figure == nullptr) {
+        return Tr(line.label).arg(FromUtf8(Figure(MaximumInputVoltage(state), "V")));
+    }
+    const RatingKey* key = KeyOfFigure(line.figure);
+    return Tr(line.label).arg(RatingFigure(ratings.*line.figure, key->unit));
+}
+
+}  // namespace
+
+std::vector<BomRow> BillOfMaterials(const DesignState& state, const Evaluation& evaluation,
+                                    const Ratings* ratings) {
+    std::vector<BomRow> rows;
+    const ModeSet mode = ModeBit(Topology(state.mode));
+    for (const PartRow& part : kParts) {
+        if ((part.modes & mode) == 0) continue;
+        BomRow row;
+        row.reference = {QString::fromLatin1(part.name), QString::fromLatin1(part.subscript)};
+        row.part = Tr(part.part);
+        row.computed = ValueText(part.computed, part.unit, evaluation);
+        row.chosen = ValueText(part.chosen, part.unit, evaluation);
+        if (part.series) row.series = FromUtf8(SeriesName(state.at(*part.series)));
+        for (const RatingLine& line : part.ratings) {
+            if (line.label == nullptr || ratings == nullptr) break;
+            row.ratings.append(RatingText(line, state, *ratings));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace ferolan

@@ -1,0 +1,54 @@
+#include "ui/report/reporttext.h"
+
+#include <QCoreApplication>
+#include <string>
+#include <vector>
+
+#include "series/engformat.h"
+
+namespace ferolan {
+
+namespace {
+
+constexpr double kPercent = 100;
+constexpr double kMilli = 1000;
+
+}  // namespace
+
+QString FromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString Said(const Sentence& sentence) {
+    const QByteArray source(sentence.text.data(), static_cast<qsizetype>(sentence.text.size()));
+    const std::string translated =
+        QCoreApplication::translate("ferolan::Sentence", source.constData()).toStdString();
+    return FromUtf8(Filled(Sentence{translated, sentence.arguments}));
+}
+
+QString Described(const RatingKey& key) {
+    const QByteArray source(key.description.data(), static_cast<qsizetype>(key.description.size()));
+    return QCoreApplication::translate("ferolan::RatingKey", source.constData());
+}
+
+QString RatingFigure(double value, std::string_view unit) {
+    // A percentage keeps one decimal: an efficiency reads "78,4 %", never with an SI prefix.
+    if (unit.empty()) return FromUtf8(FormatFixed(value * kPercent, 3, 1)) + QStringLiteral(" %");
+    if (unit == "mVpp") return FromUtf8(Figure(value / kMilli, "Vpp"));
+    return FromUtf8(Figure(value, unit));
+}
+
+QString RatingValue(const RatingKey& key, const Ratings& ratings) {
+    const QString low = RatingFigure(ratings.*key.value, key.unit);
+    if (key.high == nullptr) return low;
+    return QStringLiteral("%1 … %2").arg(low, RatingFigure(ratings.*key.high, key.unit));
+}
+
+const RatingKey* KeyOfFigure(double Ratings::*member) {
+    for (const RatingKey& key : RatingKeys()) {
+        if (key.value == member || key.high == member) return &key;
+    }
+    return nullptr;
+}
+
+}  // namespace ferolan

@@ -1,0 +1,34 @@
+#pragma once
+
+// How the report turns the engine's texts and figures into the user's text: the engine's
+// German sentences and rating descriptions through the translator, and each rating's figure in
+// the unit a builder reads it in.
+
+#include <QString>
+#include <string_view>
+
+#include "engine/ratings.h"
+#include "engine/ratingskeys.h"
+#include "engine/sentence.h"
+
+namespace ferolan {
+
+QString FromUtf8(std::string_view utf8);
+
+// A sentence of the engine, translated as a whole and then filled with its numbers.
+QString Said(const Sentence& sentence);
+
+// A rating key's description, translated.
+QString Described(const RatingKey& key);
+
+// A figure of the ratings in its unit: a ratio as a percentage, the ripple in Vpp, everything
+// else in engineering notation ("1,21 A", "625 mW").
+QString RatingFigure(double value, std::string_view unit);
+
+// The key's figure in `ratings`; a range as "low … high".
+QString RatingValue(const RatingKey& key, const Ratings& ratings);
+
+// The key whose figure is `member`; null for none.
+const RatingKey* KeyOfFigure(double Ratings::*member);
+
+}  // namespace ferolan

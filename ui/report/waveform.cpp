@@ -1,0 +1,180 @@
+#include "ui/report/waveform.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <utility>
+
+#include "engine/sentence.h"
+
+namespace ferolan {
+
+namespace {
+
+// The layout in logical pixels of kWaveformSize: the two traces share the time axis, the
+// current above, the voltage below, the labels of the levels on the right.
+constexpr qreal kPlotLeft = 44;
+constexpr qreal kPlotRight = 372;
+constexpr qreal kCurrentTop = 22;  // Ipeak
+constexpr qreal kCurrentZero = 104;
+constexpr qreal kVoltageTop = 132;  // the off-voltage
+constexpr qreal kVoltageZero = 188;
+constexpr qreal kArrowY = 204;
+constexpr qreal kTimeLabelY = 224;
+constexpr qreal kLevelLabelX = kPlotRight + 6;
+constexpr int kPeriods = 2;
+constexpr int kFontPixels = 11;
+constexpr int kSubscriptPixels = 8;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ferolan::Waveform", text);
+}
+
+QString FigureText(double x, std::string_view unit) {
+    return QString::fromStdString(Figure(x, unit));
+}
+
+QFont LabelFont(int pixels) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A symbol with its subscript, "I" and "L", its baseline at `at`; returns its width.
+qreal DrawSymbol(QPainter& painter, QPointF at, const QString& name, const QString& subscript) {
+    painter.setFont(LabelFont(kFontPixels));
+    painter.drawText(at, name);
+    const qreal nameWidth = QFontMetricsF(painter.font()).horizontalAdvance(name);
+    painter.setFont(LabelFont(kSubscriptPixels));
+    painter.drawText(at + QPointF(nameWidth, 3), subscript);
+    const qreal width = nameWidth + QFontMetricsF(painter.font()).horizontalAdvance(subscript);
+    painter.setFont(LabelFont(kFontPixels));
+    return width;
+}
+
+// "t_on = 13,5 µs": a symbol with subscript, then the text.
+void DrawLabel(QPainter& painter, QPointF at, const QString& name, const QString& subscript,
+               const QString& rest) {
+    const qreal width = DrawSymbol(painter, at, name, subscript);
+    painter.drawText(at + QPointF(width, 0), rest);
+}
+
+qreal LabelWidth(const QString& name, const QString& subscript, const QString& rest) {
+    return QFontMetricsF(LabelFont(kFontPixels)).horizontalAdvance(name + rest) +
+           QFontMetricsF(LabelFont(kSubscriptPixels)).horizontalAdvance(subscript);
+}
+
+void DrawArrowHead(QPainter& painter, QPointF tip, qreal direction) {
+    const QPointF back(-4 * direction, 0);
+    painter.drawLine(tip, tip + back + QPointF(0, -3));
+    painter.drawLine(tip, tip + back + QPointF(0, 3));
+}
+
+void DrawSpan(QPainter& painter, qreal from, qreal to) {
+    painter.drawLine(QPointF(from, kArrowY), QPointF(to, kArrowY));
+    if (to - from >= 10) {
+        DrawArrowHead(painter, QPointF(from, kArrowY), -1);
+        DrawArrowHead(painter, QPointF(to, kArrowY), 1);
+    }
+}
+
+}  // namespace
+
+WaveformColours PrintColours() {
+    return {Qt::black, QColor(0, 70, 170), QColor(170, 30, 30), QColor(130, 130, 130)};
+}
+
+void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& shape,
+                  const WaveformColours& colours) {
+    const qreal period = shape.ton + shape.toff;
+    if (!(period > 0) || !(shape.ipeak > 0)) return;
+    painter.save();
+    painter.translate(target.topLeft());
+    const qreal scale =
+        std::min(target.width() / kWaveformSize.width(), target.height() / kWaveformSize.height());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(LabelFont(kFontPixels));
+
+    const qreal perPeriod = (kPlotRight - kPlotLeft) / kPeriods;
+    const qreal onWidth = perPeriod * shape.ton / period;
+    const auto x = [&](int n, qreal within) { return kPlotLeft + n * perPeriod + within; };
+    // The voltage's scale puts the off-voltage at the top; Usat sits above zero in proportion,
+    // at least a little, so that it reads as a level of its own.
+    const qreal highest = std::max(shape.offVoltage, shape.onVoltage);
+    const qreal voltageSpan = kVoltageZero - kVoltageTop;
+    const qreal onLevel =
+        kVoltageZero - std::max(3.0, highest > 0 ? voltageSpan * shape.onVoltage / highest : 0.0);
+
+    // The guides at every switching instant, then the axes.
+    painter.setPen(QPen(colours.guide, 0.8, Qt::DashLine));
+    for (int n = 0; n < kPeriods; ++n) {
+        for (const qreal at : {x(n, onWidth), x(n + 1, 0)})
+            painter.drawLine(QPointF(at, kCurrentTop - 6), QPointF(at, kArrowY));
+    }
+    painter.drawLine(QPointF(kPlotLeft, kCurrentTop), QPointF(kPlotRight, kCurrentTop));
+    painter.setPen(QPen(colours.ink, 1));
+    for (const auto& [top, zero] :
+         {std::pair{kCurrentTop, kCurrentZero}, std::pair{kVoltageTop, kVoltageZero}}) {
+        painter.drawLine(QPointF(kPlotLeft, zero), QPointF(kPlotRight + 2, zero));
+        painter.drawLine(QPointF(kPlotLeft, zero), QPointF(kPlotLeft, top - 8));
+    }
+    DrawSymbol(painter, QPointF(8, (kCurrentTop + kCurrentZero) / 2 + 4), QStringLiteral("I"),
+               QStringLiteral("L"));
+    DrawSymbol(painter, QPointF(8, (kVoltageTop + kVoltageZero) / 2 + 4), QStringLiteral("U"),
+               QStringLiteral("CE"));
+    painter.drawText(QPointF(kPlotRight - 2, kVoltageZero + 13), QStringLiteral("t"));
+
+    // The traces.
+    QPainterPath current(QPointF(x(0, 0), kCurrentZero));
+    QPainterPath voltage(QPointF(x(0, 0), onLevel));
+    for (int n = 0; n < kPeriods; ++n) {
+        current.lineTo(x(n, onWidth), kCurrentTop);
+        current.lineTo(x(n + 1, 0), kCurrentZero);
+        voltage.lineTo(x(n, onWidth), onLevel);
+        voltage.lineTo(x(n, onWidth), kVoltageTop);
+        voltage.lineTo(x(n + 1, 0), kVoltageTop);
+        if (n + 1 < kPeriods) voltage.lineTo(x(n + 1, 0), onLevel);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colours.current, 1.8));
+    painter.drawPath(current);
+    painter.setPen(QPen(colours.voltage, 1.8));
+    painter.drawPath(voltage);
+
+    // The levels, named on the right.
+    painter.setPen(colours.current);
+    DrawLabel(painter, QPointF(kLevelLabelX, kCurrentTop + 4), QStringLiteral("I"),
+              QStringLiteral("peak"), QStringLiteral(" = ") + FigureText(shape.ipeak, "A"));
+    painter.setPen(colours.voltage);
+    DrawLabel(painter, QPointF(kLevelLabelX, kVoltageTop + 4), QStringLiteral("U"),
+              QStringLiteral("off"), QStringLiteral(" ≤ ") + FigureText(shape.offVoltage, "V"));
+    DrawLabel(painter, QPointF(kLevelLabelX, onLevel + 4), QStringLiteral("U"),
+              QStringLiteral("sat"), QStringLiteral(" = ") + FigureText(shape.onVoltage, "V"));
+
+    // ton and toff of the first period, each label under its span, the two kept apart.
+    painter.setPen(QPen(colours.ink, 1));
+    DrawSpan(painter, x(0, 0), x(0, onWidth));
+    DrawSpan(painter, x(0, onWidth), x(1, 0));
+    const QString onText = QStringLiteral(" = ") + FigureText(shape.ton, "s");
+    const QString offText = QStringLiteral(" = ") + FigureText(shape.toff, "s");
+    const qreal onLabelWidth = LabelWidth(QStringLiteral("t"), QStringLiteral("on"), onText);
+    const qreal offLabelWidth = LabelWidth(QStringLiteral("t"), QStringLiteral("off"), offText);
+    const qreal onLeft = std::max(kPlotLeft - 20, x(0, onWidth / 2) - onLabelWidth / 2);
+    const qreal offLeft =
+        std::max(onLeft + onLabelWidth + 10, x(0, (onWidth + perPeriod) / 2) - offLabelWidth / 2);
+    DrawLabel(painter, QPointF(onLeft, kTimeLabelY), QStringLiteral("t"), QStringLiteral("on"),
+              onText);
+    DrawLabel(painter, QPointF(offLeft, kTimeLabelY), QStringLiteral("t"), QStringLiteral("off"),
+              offText);
+    painter.drawText(QPointF(kPlotLeft, kTimeLabelY + 18),
+                     Tr("Periode T = ton + toff = %1").arg(FigureText(period, "s")));
+    painter.drawText(QPointF(kPlotLeft, kTimeLabelY + 32),
+                     Tr("Strom bei minimaler, Sperrspannung bei maximaler Eingangsspannung"));
+    painter.restore();
+}
+
+}  // namespace ferolan
