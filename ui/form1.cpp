@@ -28,6 +28,7 @@
 #include "ui/programmenu.h"
 #include "ui/readablecolours.h"
 #include "ui/regional.h"
+#include "ui/report/reportitem.h"
 #include "ui/resultfield.h"
 #include "ui/schematicview.h"
 #include "ui/widgets.h"
@@ -362,6 +363,7 @@ void TForm1::applyPaletteColours() {
 
 void TForm1::createProgramMenu() {
     bt_menu = new ProgramMenu(this);
+    AddReportItem(*this);
 }
 
 void TForm1::findEngineControls() {

@@ -1,0 +1,34 @@
+// Renders the report window into a PNG, for machines without a display.
+//   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4]
+#include <QFileInfo>
+#include <QPixmap>
+#include <QRadioButton>
+#include <cstdio>
+
+#include "ui/application.h"
+#include "ui/form1.h"
+#include "ui/report/reportitem.h"
+#include "ui/report/reportwindow.h"
+
+int main(int argc, char* argv[]) {
+    ferolan::Application application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ferolan-report-snapshot file.png [mode button]\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    ferolan::TForm1 form;
+    form.show();
+    if (argc > 2) {
+        if (auto* mode = form.findChild<QRadioButton*>(QString::fromLocal8Bit(argv[2])))
+            mode->click();
+    }
+    ferolan::ReportWindow& report = ferolan::OpenReport(form);
+    QApplication::processEvents();
+    if (!report.grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QFileInfo(path).absoluteFilePath()));
+    return 0;
+}

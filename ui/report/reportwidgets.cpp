@@ -1,0 +1,91 @@
+#include "ui/report/reportwidgets.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "ui/readablecolours.h"
+
+namespace ferolan {
+
+namespace {
+
+const QColor kCurrentBlue(0, 70, 170);
+const QColor kVoltageRed(170, 30, 30);
+
+// A subscript's font: two thirds of the name's size.
+QFont SubscriptFont(const QFont& font) {
+    QFont smaller(font);
+    if (font.pixelSize() > 0)
+        smaller.setPixelSize(std::max(1, font.pixelSize() * 2 / 3));
+    else
+        smaller.setPointSizeF(font.pointSizeF() * 2 / 3);
+    return smaller;
+}
+
+}  // namespace
+
+WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {}
+
+void WaveformView::SetShape(const std::optional<WaveformShape>& shape) {
+    if (shape == shape_) return;
+    shape_ = shape;
+    update();
+}
+
+QSize WaveformView::sizeHint() const {
+    return kWaveformSize.toSize();
+}
+
+void WaveformView::paintEvent(QPaintEvent* /*event*/) {
+    if (!shape_) {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Ohne Bauteilbelastungen gibt es keinen Signalverlauf."));
+        return;
+    }
+    const QColor face = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    const WaveformColours colours{text, ReadableTint(kCurrentBlue, face, text),
+                                  ReadableTint(kVoltageRed, face, text), Blend(face, text, 0.45)};
+    QPainter painter(this);
+    DrawWaveform(painter, QRectF(rect()), *shape_, colours);
+}
+
+void ReferenceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyleOptionViewItem background(option);
+    initStyleOption(&background, index);
+    const QString name = background.text;
+    const QString subscript = index.data(kSubscriptRole).toString();
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &background, widget)
+                           .adjusted(2, 0, 0, 0);
+    const QPalette::ColorRole role =
+        option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setPen(option.palette.color(role));
+    const QFontMetrics metrics(option.font);
+    const int baseline = area.top() + (area.height() + metrics.ascent() - metrics.descent()) / 2;
+    painter->setFont(option.font);
+    painter->drawText(QPoint(area.left(), baseline), name);
+    painter->setFont(SubscriptFont(option.font));
+    painter->drawText(
+        QPoint(area.left() + metrics.horizontalAdvance(name), baseline + metrics.descent()),
+        subscript);
+    painter->restore();
+}
+
+QSize ReferenceDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QString subscript = index.data(kSubscriptRole).toString();
+    if (!subscript.isEmpty())
+        size.rwidth() += QFontMetrics(SubscriptFont(option.font)).horizontalAdvance(subscript);
+    return size;
+}
+
+}  // namespace ferolan

@@ -1,0 +1,80 @@
+#pragma once
+
+// The design report window: a non-modal window beside the calculator that follows its design
+// live. It shows the operating conditions, the schematic and the waveform, the bill of
+// materials with each part's ratings, the checks and messages of the pass, the summary, the
+// warnings and every rating; for a design without ratings it says why. Its buttons export the
+// report as PDF, HTML or CSV, print it and copy it as text.
+//
+// After every change of the calculator's design it builds the report anew (a pass of the
+// engine, microseconds) and writes only the texts that changed; while it is hidden it does
+// nothing and catches up when shown again.
+
+#include <QWidget>
+
+#include "ui/report/report.h"
+#include "ui/report/reportexport.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace ferolan {
+
+class SchematicView;
+class TForm1;
+class WaveformView;
+
+class ReportWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // A window of its own that the calculator owns, so it closes with it.
+    explicit ReportWindow(TForm1& form);
+
+    // The report on show.
+    const Report& Shown() const { return report_; }
+    // Reads the calculator's design and shows its report.
+    void Refresh();
+
+    // The buttons' work: each export asks for a file (through the seam of reportdialogs.h) and
+    // reports a failure in the error box; printing asks for a printer the same way.
+    void ExportAs(ExportFormat format);
+    void Print();
+    void CopyAsText();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void createHeader();
+    void createPictures();
+    void createBillOfMaterials();
+    void createFindings();
+    void createRatings();
+    void createButtons();
+    void arrange();
+
+    void showHeader(const Report& report);
+    void showBillOfMaterials(const Report& report);
+    void showFindings(const Report& report);
+    void showRatings(const Report& report);
+
+    TForm1& form_;
+    Report report_;
+    bool shownOnce_ = false;
+
+    QLabel* title_ = nullptr;
+    QLabel* conditions_ = nullptr;
+    SchematicView* schematic_ = nullptr;
+    WaveformView* waveform_ = nullptr;
+    QTableWidget* bom_ = nullptr;
+    QLabel* checks_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    QLabel* noRatings_ = nullptr;
+    QLabel* ratingsCaption_ = nullptr;
+    QTableWidget* ratings_ = nullptr;
+    QWidget* buttons_ = nullptr;
+};
+
+}  // namespace ferolan
