@@ -25,9 +25,8 @@ std::vector<std::filesystem::path> Candidates() {
             folder / FEROLAN_MODULE_DIR_FROM_PROGRAM / kWindowModuleName};
 }
 
-}  // namespace
-
-FerolanWindowMain LoadWindowModule(std::string& error) {
+// The entry `symbol` of the module beside the program or in its installed library folder.
+void* LoadModuleEntry(const char* symbol, std::string& error) {
     const std::vector<std::filesystem::path> candidates = Candidates();
     if (candidates.empty()) {
         error = "the program's own file cannot be found";
@@ -43,13 +42,22 @@ FerolanWindowMain LoadWindowModule(std::string& error) {
             error = why != nullptr ? why : path.string();
             return nullptr;
         }
-        if (void* entry = dlsym(module, kWindowMainSymbol))
-            return reinterpret_cast<FerolanWindowMain>(entry);
-        error = path.string() + " has no window";
+        if (void* entry = dlsym(module, symbol)) return entry;
+        error = path.string() + " has no " + symbol;
         return nullptr;
     }
     error = std::string(kWindowModuleName) + " is not installed beside the program";
     return nullptr;
+}
+
+}  // namespace
+
+FerolanWindowMain LoadWindowModule(std::string& error) {
+    return reinterpret_cast<FerolanWindowMain>(LoadModuleEntry(kWindowMainSymbol, error));
+}
+
+FerolanWriteReport LoadReportWriter(std::string& error) {
+    return reinterpret_cast<FerolanWriteReport>(LoadModuleEntry(kWriteReportSymbol, error));
 }
 
 }  // namespace ferolan

@@ -1,12 +1,18 @@
-// The window module's entry: the program loads this module and runs the window through it.
+// The window module's entries: the program loads this module and runs the window through it,
+// or writes a design's report without a window.
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "cli/windowmodule.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/report/reportfile.h"
 
 namespace {
 
@@ -41,4 +47,20 @@ extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
         Form1.installEventFilter(&firstPaint);
     Form1.show();
     return application.exec();
+}
+
+extern "C" __attribute__((visibility("default"))) int ferolan_write_report(
+    const char* designFileUtf8, size_t length, const char* outputPath, char* error,
+    size_t errorSize) {
+    const std::optional<std::string> failure =
+        ferolan::WriteReportWithoutWindow(std::string_view(designFileUtf8, length), outputPath);
+    if (!failure) return 0;
+    if (error != nullptr && errorSize > 0) {
+        // Cut at a character's start, so that the text stays valid UTF-8.
+        std::size_t size = std::min(failure->size(), errorSize - 1);
+        while (size > 0 && size < failure->size() && ((*failure)[size] & 0xC0) == 0x80) --size;
+        std::memcpy(error, failure->data(), size);
+        error[size] = '\0';
+    }
+    return 1;
 }
