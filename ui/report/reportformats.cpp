@@ -43,15 +43,24 @@ QString LinesTable(const std::vector<ReportLine>& lines) {
 }
 
 QString BomTable(const Report& report) {
+    // Widths in percent, so that a part's name keeps to its words and the ratings get the room.
+    const struct {
+        const char* heading;
+        int width;
+    } columns[] = {{QT_TRANSLATE_NOOP("ferolan::Report", "Referenz"), 9},
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Bauteil"), 23},
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Berechnet"), 11},
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Gewählt"), 11},
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Reihe"), 7},
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Belastung"), 39}};
     QString html = QStringLiteral(
-        "<table class=\"bom\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
-    for (const char* heading : {QT_TRANSLATE_NOOP("ferolan::Report", "Referenz"),
-                                QT_TRANSLATE_NOOP("ferolan::Report", "Bauteil"),
-                                QT_TRANSLATE_NOOP("ferolan::Report", "Berechnet"),
-                                QT_TRANSLATE_NOOP("ferolan::Report", "Gewählt"),
-                                QT_TRANSLATE_NOOP("ferolan::Report", "Reihe"),
-                                QT_TRANSLATE_NOOP("ferolan::Report", "Belastung")})
-        html += Cell(Escaped(Tr(heading)), "th");
+        "<table class=\"bom\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"3\">\n<tr>");
+    for (const auto& column : columns) {
+        html += QStringLiteral("<th width=\"%1%\">%2</th>")
+                    .arg(column.width)
+                    .arg(Escaped(Tr(column.heading)));
+    }
     html += QStringLiteral("</tr>\n");
     for (const BomRow& row : report.bom) {
         QStringList ratings;
