@@ -283,9 +283,9 @@ void ReportTest::report_follows_what_is_typed_in_the_window() {
         QCOMPARE(bom->item(row, 3)->text(), part.chosen);
         QCOMPARE(bom->item(row, 5)->text(), part.ratings.join('\n'));
     }
-    const QString summary = report.findChild<QLabel*>(QStringLiteral("lb_summary"))->text();
-    QVERIFY(summary.contains(shown.summary->efficiency));
-    QVERIFY(summary.contains(shown.summary->outputVoltage));
+    auto* summary = report.findChild<QTableWidget*>(QStringLiteral("tb_summary"));
+    QVERIFY(summary->item(0, 1)->text().startsWith(shown.summary->outputVoltage + " ("));
+    QCOMPARE(summary->item(1, 1)->text(), shown.summary->efficiency);
     QCOMPARE(report.findChild<WaveformView*>()->Shape(), shown.waveform);
 }
 
@@ -484,9 +484,9 @@ void ReportTest::design_without_ratings_says_why() {
     QCOMPARE(shown.fault.isEmpty(), errorBoxes == 0);
     auto* why = report.findChild<QLabel*>(QStringLiteral("lb_no_ratings"));
     QVERIFY(why->isVisible());
-    QVERIFY(why->text().contains(reason.toHtmlEscaped()));
+    QCOMPARE(why->text(), reason);
     QVERIFY(!report.findChild<QWidget*>(QStringLiteral("tb_ratings"))->isVisible());
-    QVERIFY(!report.findChild<QWidget*>(QStringLiteral("lb_summary"))->isVisible());
+    QVERIFY(!report.findChild<QWidget*>(QStringLiteral("tb_summary"))->isVisible());
     QVERIFY(ReportText(shown).contains(reason));
     QVERIFY(ReportHtml(shown, HtmlPictures::embedded).contains(reason.toHtmlEscaped()));
     QStringList messages = window.messages();

@@ -71,7 +71,7 @@ constexpr std::array kParts = std::to_array<PartRow>({
      {{{QT_TRANSLATE_NOOP("ferolan::Report", "Verlustleistung %1"), &R::rsc_power_W},
        {QT_TRANSLATE_NOOP("ferolan::Report", "bei Strombegrenzung bis %1"),
         &R::rsc_power_at_limit_W}}}},
-    {"R", "", QT_TRANSLATE_NOOP("ferolan::Report", "Treiberwiderstand (Wert nach Datenblatt)"),
+    {"R", "", QT_TRANSLATE_NOOP("ferolan::Report", "Treiberwiderstand (nicht berechnet)"),
      nullptr, nullptr, std::nullopt, "Ohm", kStepUpOnly, {}},
     {"L", "", QT_TRANSLATE_NOOP("ferolan::Report", "Spule"), &D::coil, &D::e_coil,
      SeriesBox::pr_coil, "H", kEveryMode,

@@ -1,8 +1,10 @@
-// Renders the report window into a PNG, for machines without a display.
-//   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4]
+// Renders the report window into a PNG, for machines without a display; with "page", the whole
+// report page as it scrolls, not only the part the window shows.
+//   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4] [page]
 #include <QFileInfo>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <cstdio>
 
 #include "ui/application.h"
@@ -25,7 +27,10 @@ int main(int argc, char* argv[]) {
     }
     ferolan::ReportWindow& report = ferolan::OpenReport(form);
     QApplication::processEvents();
-    if (!report.grab().save(path)) {
+    QWidget* shown = &report;
+    if (argc > 3 && QByteArray(argv[3]) == "page")
+        shown = report.findChild<QScrollArea*>(QStringLiteral("sa_report"))->widget();
+    if (!shown->grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return 1;
     }

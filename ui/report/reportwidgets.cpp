@@ -1,6 +1,7 @@
 #include "ui/report/reportwidgets.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
 
 #include "ui/readablecolours.h"
@@ -24,7 +25,11 @@ QFont SubscriptFont(const QFont& font) {
 
 }  // namespace
 
-WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {}
+// Opaque: it paints its own ground, so that its repaint after every keystroke leaves the
+// report's page and the schematic beside it alone.
+WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void WaveformView::SetShape(const std::optional<WaveformShape>& shape) {
     if (shape == shape_) return;
@@ -37,8 +42,9 @@ QSize WaveformView::sizeHint() const {
 }
 
 void WaveformView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
     if (!shape_) {
-        QPainter painter(this);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("Ohne Bauteilbelastungen gibt es keinen Signalverlauf."));
         return;
@@ -47,8 +53,48 @@ void WaveformView::paintEvent(QPaintEvent* /*event*/) {
     const QColor text = palette().color(QPalette::WindowText);
     const WaveformColours colours{text, ReadableTint(kCurrentBlue, face, text),
                                   ReadableTint(kVoltageRed, face, text), Blend(face, text, 0.45)};
-    QPainter painter(this);
     DrawWaveform(painter, QRectF(rect()), *shape_, colours);
+}
+
+ReportTable::ReportTable(const QStringList& headings, QWidget* parent)
+    : QTableWidget(0, int(headings.size()), parent) {
+    setHorizontalHeaderLabels(headings);
+    bool headed = false;
+    for (const QString& heading : headings) headed = headed || !heading.isEmpty();
+    horizontalHeader()->setVisible(headed);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    // The columns are wide enough for their texts; finding where to elide a text would lay out
+    // each cell once more whenever it is painted.
+    setTextElideMode(Qt::ElideNone);
+}
+
+void ReportTable::SetRowCount(int rows) {
+    if (rowCount() != rows) setRowCount(rows);
+}
+
+QTableWidgetItem* ReportTable::SetCell(int row, int column, const QString& text) {
+    QTableWidgetItem* cell = item(row, column);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem(text);
+        setItem(row, column, cell);
+    } else if (cell->text() != text) {
+        cell->setText(text);
+    }
+    return cell;
+}
+
+void ReportTable::FitRows() {
+    resizeRowsToContents();
+    int height = 2 * frameWidth();
+    if (horizontalHeader()->isVisible()) height += horizontalHeader()->height();
+    for (int row = 0; row < rowCount(); ++row) height += rowHeight(row);
+    setFixedHeight(height);
 }
 
 void ReferenceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

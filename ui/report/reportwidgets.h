@@ -3,6 +3,7 @@
 // The two widgets the report window needs beyond Qt's.
 
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QWidget>
 #include <optional>
 
@@ -27,6 +28,23 @@ class WaveformView : public QWidget {
 
   private:
     std::optional<WaveformShape> shape_;
+};
+
+// A read-only table that shows all its rows, so that the report scrolls as a whole, and writes
+// only the cells whose text changed: a changed cell repaints itself alone, where a changed
+// label would lay out the whole report anew.
+class ReportTable : public QTableWidget {
+    Q_OBJECT
+  public:
+    // A header row only where there are headings.
+    ReportTable(const QStringList& headings, QWidget* parent);
+
+    // Makes room for `rows` rows; the table's height follows once the texts are set (FitRows).
+    void SetRowCount(int rows);
+    // Writes the text only when it differs; returns the cell.
+    QTableWidgetItem* SetCell(int row, int column, const QString& text);
+    // Sizes the rows to their texts and the table to its rows.
+    void FitRows();
 };
 
 // Draws a part reference with its subscript, as the schematic writes it: the item's text is

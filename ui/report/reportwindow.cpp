@@ -4,13 +4,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ui/errorbox.h"
@@ -27,7 +25,10 @@ namespace {
 
 constexpr QSize kStartSize(960, 820);
 constexpr int kPictureGap = 24;
-enum BomColumn { kReference, kPart, kComputed, kChosen, kSeries, kRatings, kBomColumns };
+constexpr int kConditionsPerRow = 2;
+const QColor kBad(192, 0, 0);
+enum BomColumn { kReference, kPart, kComputed, kChosen, kSeries, kRatings };
+enum CheckColumn { kCheck, kValue, kLimit, kVerdict };
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* caption = new QLabel(text, parent);
@@ -37,42 +38,32 @@ QLabel* Caption(const QString& text, QWidget* parent) {
     return caption;
 }
 
-// Writes a cell's text only when it differs, so that an unchanged cell is not repainted.
-QTableWidgetItem* SetCell(QTableWidget* table, int row, int column, const QString& text) {
-    QTableWidgetItem* item = table->item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem(text);
-        table->setItem(row, column, item);
-    } else if (item->text() != text) {
-        item->setText(text);
-    }
-    return item;
+QLabel* Paragraph(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 void SetText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
-// The table shows all its rows: the scroll area around the report scrolls, not the table.
-void FitHeight(QTableWidget* table) {
-    table->resizeRowsToContents();
-    int height = 2 * table->frameWidth();
-    if (table->horizontalHeader()->isVisible()) height += table->horizontalHeader()->height();
-    for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
-    table->setFixedHeight(height);
+void SetForeground(QTableWidgetItem* cell, const QBrush& brush) {
+    if (cell->foreground() != brush) cell->setForeground(brush);
 }
 
-QTableWidget* Table(const QStringList& headings, QWidget* parent) {
-    auto* table = new QTableWidget(0, int(headings.size()), parent);
-    table->setHorizontalHeaderLabels(headings);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->verticalHeader()->hide();
-    table->setWordWrap(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
+// Labelled figures, `perRow` label and value pairs to a row.
+void ShowLines(ReportTable* table, const std::vector<ReportLine>& lines, int perRow) {
+    const int rows = (int(lines.size()) + perRow - 1) / perRow;
+    const bool reshaped = table->rowCount() != rows;
+    table->SetRowCount(rows);
+    for (int i = 0; i < int(lines.size()); ++i) {
+        table->SetCell(i / perRow, 2 * (i % perRow), lines[std::size_t(i)].label);
+        table->SetCell(i / perRow, 2 * (i % perRow) + 1, lines[std::size_t(i)].value);
+    }
+    if (reshaped) table->FitRows();
 }
 
 // The BOM's rows have the same shape when they list the same parts with as many rating lines:
@@ -86,22 +77,6 @@ bool SameShape(const std::vector<BomRow>& a, const std::vector<BomRow>& b) {
     return true;
 }
 
-bool SameLabels(const std::vector<ReportLine>& a, const std::vector<ReportLine>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].label != b[i].label) return false;
-    }
-    return true;
-}
-
-QString Escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
-QString Bad(const QString& text) {
-    return QStringLiteral("<span style=\"color:#c00000\">%1</span>").arg(Escaped(text));
-}
-
 }  // namespace
 
 ReportWindow::ReportWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
@@ -111,7 +86,6 @@ ReportWindow::ReportWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(for
     createPictures();
     createBillOfMaterials();
     createFindings();
-    createRatings();
     createButtons();
     arrange();
     resize(kStartSize);
@@ -127,10 +101,14 @@ void ReportWindow::createHeader() {
     font.setPixelSize(16);
     font.setBold(true);
     title_->setFont(font);
-    conditions_ = new QLabel(this);
-    conditions_->setObjectName(QStringLiteral("lb_conditions"));
-    conditions_->setWordWrap(true);
-    conditions_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QStringList noHeadings;
+    for (int column = 0; column < 2 * kConditionsPerRow; ++column) noHeadings << QString();
+    conditions_ = new ReportTable(noHeadings, this);
+    conditions_->setObjectName(QStringLiteral("tb_conditions"));
+    conditions_->setAccessibleName(tr("Betriebsbedingungen"));
+    conditions_->setColumnWidth(0, 240);
+    conditions_->setColumnWidth(1, 100);
+    conditions_->setColumnWidth(2, 240);
 }
 
 void ReportWindow::createPictures() {
@@ -145,36 +123,43 @@ void ReportWindow::createPictures() {
 }
 
 void ReportWindow::createBillOfMaterials() {
-    bom_ = Table({tr("Referenz"), tr("Bauteil"), tr("Berechnet"), tr("Gewählt"), tr("Reihe"),
-                  tr("Belastung")},
-                 this);
+    bom_ = new ReportTable({tr("Referenz"), tr("Bauteil"), tr("Berechnet"), tr("Gewählt"),
+                            tr("Reihe"), tr("Belastung")},
+                           this);
     bom_->setObjectName(QStringLiteral("tb_bom"));
     bom_->setAccessibleName(tr("Stückliste"));
     bom_->setItemDelegateForColumn(kReference, new ReferenceDelegate(bom_));
     for (const auto& [column, width] :
-         {std::pair{kReference, 62}, std::pair{kPart, 190}, std::pair{kComputed, 82},
+         {std::pair{kReference, 62}, std::pair{kPart, 210}, std::pair{kComputed, 82},
           std::pair{kChosen, 82}, std::pair{kSeries, 44}})
         bom_->setColumnWidth(column, width);
 }
 
 void ReportWindow::createFindings() {
-    checks_ = new QLabel(this);
-    checks_->setObjectName(QStringLiteral("lb_checks"));
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("lb_summary"));
-    warnings_ = new QLabel(this);
-    warnings_->setObjectName(QStringLiteral("lb_warnings"));
-    noRatings_ = new QLabel(this);
-    noRatings_->setObjectName(QStringLiteral("lb_no_ratings"));
-    for (QLabel* label : {checks_, summary_, warnings_, noRatings_}) {
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::RichText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    checks_ = new ReportTable({tr("Prüfung"), tr("Wert"), tr("Grenze"), tr("Ergebnis")}, this);
+    checks_->setObjectName(QStringLiteral("tb_checks"));
+    checks_->setAccessibleName(tr("Prüfungen"));
+    checks_->setColumnWidth(kCheck, 300);
+    checks_->setColumnWidth(kValue, 90);
+    checks_->setColumnWidth(kLimit, 130);
+    messages_ = Paragraph("lb_messages", this);
+    noRatings_ = Paragraph("lb_no_ratings", this);
+    warnings_ = Paragraph("lb_warnings", this);
+    note_ = Paragraph("lb_note", this);
+    for (QLabel* bad : {noRatings_, warnings_}) {
+        QPalette palette = bad->palette();
+        palette.setColor(QPalette::WindowText, kBad);
+        bad->setPalette(palette);
     }
-}
-
-void ReportWindow::createRatings() {
-    ratings_ = Table({tr("Belastung"), tr("Wert")}, this);
+    QFont italic = note_->font();
+    italic.setItalic(true);
+    note_->setFont(italic);
+    note_->setText(EfficiencyNote());
+    summary_ = new ReportTable({QString(), QString()}, this);
+    summary_->setObjectName(QStringLiteral("tb_summary"));
+    summary_->setAccessibleName(tr("Ergebnis"));
+    summary_->setColumnWidth(0, 300);
+    ratings_ = new ReportTable({tr("Belastung"), tr("Wert")}, this);
     ratings_->setObjectName(QStringLiteral("tb_ratings"));
     ratings_->setAccessibleName(tr("Bauteilbelastungen"));
     ratings_->setColumnWidth(0, 600);
@@ -222,9 +207,11 @@ void ReportWindow::arrange() {
     layout->addWidget(bom_);
     layout->addWidget(Caption(tr("Prüfungen und Meldungen"), page));
     layout->addWidget(checks_);
+    layout->addWidget(messages_);
     layout->addWidget(Caption(tr("Ergebnis"), page));
     layout->addWidget(noRatings_);
     layout->addWidget(summary_);
+    layout->addWidget(note_);
     layout->addWidget(warnings_);
     ratingsCaption_ = Caption(tr("Bauteilbelastungen"), page);
     layout->addWidget(ratingsCaption_);
@@ -255,84 +242,73 @@ void ReportWindow::Refresh() {
         showHeader(report);
     if (all || report.bom != report_.bom) showBillOfMaterials(report);
     if (all || report.checks != report_.checks || report.messages != report_.messages ||
-        report.fault != report_.fault || report.summary != report_.summary ||
-        report.warnings != report_.warnings || report.noRatings != report_.noRatings)
-        showFindings(report);
-    if (all || report.ratings != report_.ratings) showRatings(report);
+        report.fault != report_.fault)
+        showChecks(report);
+    if (all || report.summary != report_.summary || report.warnings != report_.warnings ||
+        report.noRatings != report_.noRatings || report.ratings != report_.ratings)
+        showResult(report);
     waveform_->SetShape(report.waveform);
     report_ = std::move(report);
 }
 
 void ReportWindow::showHeader(const Report& report) {
     SetText(title_, tr("Entwurfsbericht: %1").arg(report.title));
-    QStringList conditions;
-    for (const ReportLine& line : report.conditions)
-        conditions << QStringLiteral("%1 %2").arg(line.label, line.value);
-    SetText(conditions_, conditions.join(QStringLiteral(" · ")));
+    ShowLines(conditions_, report.conditions, kConditionsPerRow);
     if (schematic_->PictureName() != report.picture) schematic_->LoadPicture(report.picture);
 }
 
 void ReportWindow::showBillOfMaterials(const Report& report) {
     const bool reshaped = !SameShape(report.bom, report_.bom) || bom_->rowCount() == 0;
-    bom_->setRowCount(int(report.bom.size()));
+    bom_->SetRowCount(int(report.bom.size()));
     for (int row = 0; row < int(report.bom.size()); ++row) {
         const BomRow& part = report.bom[std::size_t(row)];
-        QTableWidgetItem* reference = SetCell(bom_, row, kReference, part.reference.name);
+        QTableWidgetItem* reference = bom_->SetCell(row, kReference, part.reference.name);
         if (reference->data(ReferenceDelegate::kSubscriptRole).toString() !=
             part.reference.subscript) {
             reference->setData(ReferenceDelegate::kSubscriptRole, part.reference.subscript);
             reference->setData(Qt::AccessibleTextRole, part.reference.Plain());
         }
-        SetCell(bom_, row, kPart, part.part);
-        SetCell(bom_, row, kComputed, part.computed);
-        SetCell(bom_, row, kChosen, part.chosen);
-        SetCell(bom_, row, kSeries, part.series);
-        SetCell(bom_, row, kRatings, part.ratings.join(u'\n'));
+        bom_->SetCell(row, kPart, part.part);
+        bom_->SetCell(row, kComputed, part.computed);
+        bom_->SetCell(row, kChosen, part.chosen);
+        bom_->SetCell(row, kSeries, part.series);
+        bom_->SetCell(row, kRatings, part.ratings.join(u'\n'));
     }
-    if (reshaped) FitHeight(bom_);
+    if (reshaped) bom_->FitRows();
 }
 
-void ReportWindow::showFindings(const Report& report) {
-    QStringList checks;
-    for (const CheckLine& check : report.checks) {
-        const QString verdict = check.passed ? Escaped(Verdict(check)) : Bad(Verdict(check));
-        checks << QStringLiteral("%1: %2 (%3) – %4")
-                      .arg(Escaped(check.label), Escaped(check.value), Escaped(check.limit),
-                           verdict);
+void ReportWindow::showChecks(const Report& report) {
+    const bool reshaped = checks_->rowCount() != int(report.checks.size());
+    checks_->SetRowCount(int(report.checks.size()));
+    checks_->setVisible(!report.checks.empty());
+    for (int row = 0; row < int(report.checks.size()); ++row) {
+        const CheckLine& check = report.checks[std::size_t(row)];
+        checks_->SetCell(row, kCheck, check.label);
+        checks_->SetCell(row, kValue, check.value);
+        checks_->SetCell(row, kLimit, check.limit);
+        SetForeground(checks_->SetCell(row, kVerdict, Verdict(check)),
+                      check.passed ? palette().brush(QPalette::Text) : QBrush(kBad));
     }
-    if (!report.fault.isEmpty()) checks << Bad(report.fault);
-    for (const QString& message : report.messages) checks << Escaped(message);
-    if (report.messages.isEmpty()) checks << Escaped(tr("Keine Meldungen."));
-    SetText(checks_, checks.join(QStringLiteral("<br>")));
+    if (reshaped) checks_->FitRows();
+    QStringList messages;
+    if (!report.fault.isEmpty()) messages << report.fault;
+    messages << report.messages;
+    if (messages.isEmpty()) messages << tr("Keine Meldungen.");
+    SetText(messages_, messages.join(u'\n'));
+}
 
+void ReportWindow::showResult(const Report& report) {
     noRatings_->setVisible(!report.HasRatings());
-    summary_->setVisible(report.summary.has_value());
-    SetText(noRatings_, Bad(report.noRatings));
-    QStringList summary;
-    if (report.summary) {
-        for (const ReportLine& line : SummaryLines(*report.summary))
-            summary
-                << QStringLiteral("%1: <b>%2</b>").arg(Escaped(line.label), Escaped(line.value));
-        summary << QStringLiteral("<i>%1</i>").arg(Escaped(EfficiencyNote()));
-    }
-    SetText(summary_, summary.join(QStringLiteral("<br>")));
-    QStringList warnings;
-    for (const QString& warning : report.warnings) warnings << Bad(warning);
-    warnings_->setVisible(!warnings.isEmpty());
-    SetText(warnings_, warnings.join(QStringLiteral("<br>")));
-}
-
-void ReportWindow::showRatings(const Report& report) {
-    const bool reshaped = !SameLabels(report.ratings, report_.ratings) || ratings_->rowCount() == 0;
-    ratings_->setRowCount(int(report.ratings.size()));
-    for (int row = 0; row < int(report.ratings.size()); ++row) {
-        const ReportLine& line = report.ratings[std::size_t(row)];
-        SetCell(ratings_, row, 0, line.label);
-        SetCell(ratings_, row, 1, line.value);
-    }
+    SetText(noRatings_, report.noRatings);
+    const bool hasSummary = report.summary.has_value();
+    summary_->setVisible(hasSummary);
+    note_->setVisible(hasSummary);
+    if (hasSummary) ShowLines(summary_, SummaryLines(*report.summary), 1);
+    warnings_->setVisible(!report.warnings.isEmpty());
+    SetText(warnings_, report.warnings.join(u'\n'));
     ratings_->setVisible(!report.ratings.empty());
     ratingsCaption_->setVisible(!report.ratings.empty());
-    if (reshaped) FitHeight(ratings_);
+    ShowLines(ratings_, report.ratings, 1);
 }
 
 void ReportWindow::ExportAs(ExportFormat format) {

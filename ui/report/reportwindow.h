@@ -7,8 +7,10 @@
 // report as PDF, HTML or CSV, print it and copy it as text.
 //
 // After every change of the calculator's design it builds the report anew (a pass of the
-// engine, microseconds) and writes only the texts that changed; while it is hidden it does
-// nothing and catches up when shown again.
+// engine, microseconds) and writes only the texts that changed. The figures that change with
+// every keystroke stand in table cells, which repaint alone; labels, whose new text lays out
+// the whole window, hold only texts that change with the design's findings. While it is
+// hidden it does nothing and catches up when shown again.
 
 #include <QWidget>
 
@@ -16,11 +18,10 @@
 #include "ui/report/reportexport.h"
 
 class QLabel;
-class QPushButton;
-class QTableWidget;
 
 namespace ferolan {
 
+class ReportTable;
 class SchematicView;
 class TForm1;
 class WaveformView;
@@ -50,30 +51,31 @@ class ReportWindow : public QWidget {
     void createPictures();
     void createBillOfMaterials();
     void createFindings();
-    void createRatings();
     void createButtons();
     void arrange();
 
     void showHeader(const Report& report);
     void showBillOfMaterials(const Report& report);
-    void showFindings(const Report& report);
-    void showRatings(const Report& report);
+    void showChecks(const Report& report);
+    void showResult(const Report& report);
 
     TForm1& form_;
     Report report_;
     bool shownOnce_ = false;
 
     QLabel* title_ = nullptr;
-    QLabel* conditions_ = nullptr;
+    ReportTable* conditions_ = nullptr;
     SchematicView* schematic_ = nullptr;
     WaveformView* waveform_ = nullptr;
-    QTableWidget* bom_ = nullptr;
-    QLabel* checks_ = nullptr;
-    QLabel* summary_ = nullptr;
-    QLabel* warnings_ = nullptr;
+    ReportTable* bom_ = nullptr;
+    ReportTable* checks_ = nullptr;
+    QLabel* messages_ = nullptr;
     QLabel* noRatings_ = nullptr;
+    ReportTable* summary_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* warnings_ = nullptr;
     QLabel* ratingsCaption_ = nullptr;
-    QTableWidget* ratings_ = nullptr;
+    ReportTable* ratings_ = nullptr;
     QWidget* buttons_ = nullptr;
 };
 

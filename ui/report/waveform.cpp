@@ -43,16 +43,23 @@ QFont LabelFont(int pixels) {
     return font;
 }
 
+QFont NameFont() {
+    return LabelFont(kFontPixels);
+}
+
+QFont SubscriptFont() {
+    return LabelFont(kSubscriptPixels);
+}
+
 // A symbol with its subscript, "I" and "L", its baseline at `at`; returns its width.
 qreal DrawSymbol(QPainter& painter, QPointF at, const QString& name, const QString& subscript) {
-    painter.setFont(LabelFont(kFontPixels));
+    painter.setFont(NameFont());
     painter.drawText(at, name);
-    const qreal nameWidth = QFontMetricsF(painter.font()).horizontalAdvance(name);
-    painter.setFont(LabelFont(kSubscriptPixels));
+    const qreal nameWidth = QFontMetricsF(NameFont()).horizontalAdvance(name);
+    painter.setFont(SubscriptFont());
     painter.drawText(at + QPointF(nameWidth, 3), subscript);
-    const qreal width = nameWidth + QFontMetricsF(painter.font()).horizontalAdvance(subscript);
-    painter.setFont(LabelFont(kFontPixels));
-    return width;
+    painter.setFont(NameFont());
+    return nameWidth + QFontMetricsF(SubscriptFont()).horizontalAdvance(subscript);
 }
 
 // "t_on = 13,5 µs": a symbol with subscript, then the text.
@@ -63,8 +70,8 @@ void DrawLabel(QPainter& painter, QPointF at, const QString& name, const QString
 }
 
 qreal LabelWidth(const QString& name, const QString& subscript, const QString& rest) {
-    return QFontMetricsF(LabelFont(kFontPixels)).horizontalAdvance(name + rest) +
-           QFontMetricsF(LabelFont(kSubscriptPixels)).horizontalAdvance(subscript);
+    return QFontMetricsF(NameFont()).horizontalAdvance(name + rest) +
+           QFontMetricsF(SubscriptFont()).horizontalAdvance(subscript);
 }
 
 void DrawArrowHead(QPainter& painter, QPointF tip, qreal direction) {
@@ -96,8 +103,7 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
     const qreal scale =
         std::min(target.width() / kWaveformSize.width(), target.height() / kWaveformSize.height());
     painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(LabelFont(kFontPixels));
+    painter.setFont(NameFont());
 
     const qreal perPeriod = (kPlotRight - kPlotLeft) / kPeriods;
     const qreal onWidth = perPeriod * shape.ton / period;
@@ -110,7 +116,7 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
         kVoltageZero - std::max(3.0, highest > 0 ? voltageSpan * shape.onVoltage / highest : 0.0);
 
     // The guides at every switching instant, then the axes.
-    painter.setPen(QPen(colours.guide, 0.8, Qt::DashLine));
+    painter.setPen(QPen(colours.guide, 1, Qt::DashLine));
     for (int n = 0; n < kPeriods; ++n) {
         for (const qreal at : {x(n, onWidth), x(n + 1, 0)})
             painter.drawLine(QPointF(at, kCurrentTop - 6), QPointF(at, kArrowY));
@@ -139,11 +145,15 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
         voltage.lineTo(x(n + 1, 0), kVoltageTop);
         if (n + 1 < kPeriods) voltage.lineTo(x(n + 1, 0), onLevel);
     }
+    // Only the traces have slopes; the axes, guides and marks are straight and stay sharp
+    // without smoothing, which would also cost more than the rest of the picture.
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colours.current, 1.8));
     painter.drawPath(current);
     painter.setPen(QPen(colours.voltage, 1.8));
     painter.drawPath(voltage);
+    painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The levels, named on the right.
     painter.setPen(colours.current);
