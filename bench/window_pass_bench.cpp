@@ -1,5 +1,7 @@
 // One calculation pass as the user triggers it: a keystroke in se_current until every result
-// field of the window is written. Run on the offscreen platform.
+// field of the window is written, with and without the design report open beside it (then
+// until the report, too, shows the new design), and once more until both windows have painted
+// what changed. Run on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
@@ -9,28 +11,45 @@
 
 #include "ui/errorbox.h"
 #include "ui/form1.h"
+#include "ui/report/reportitem.h"
+#include "ui/report/reportwindow.h"
 
 namespace {
 
+enum Arguments { kWithReport, kUntilPainted };
+
 void BM_KeystrokePass(benchmark::State& state) {
+    const bool withReport = state.range(kWithReport) != 0;
+    const bool untilPainted = state.range(kUntilPainted) != 0;
     ferolan::TForm1 form;
     form.show();
-    QApplication::setActiveWindow(&form);
+    ferolan::ReportWindow* report = withReport ? &ferolan::OpenReport(form) : nullptr;
+    if (report != nullptr && !QTest::qWaitForWindowActive(report))
+        state.SkipWithError("report not active");
+    form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) state.SkipWithError("window not active");
     auto* current = form.findChild<QLineEdit*>(QStringLiteral("se_current"));
     current->setFocus();
     current->setText(QStringLiteral("5"));
+    QApplication::processEvents();
     // Alternate "50" and "5": each keystroke changes the text, so each runs one whole pass.
     bool typeZero = true;
     const int passesBefore = form.PassCount();
     for (auto _ : state) {
         QTest::keyClick(current, typeZero ? Qt::Key_0 : Qt::Key_Backspace);
+        if (untilPainted) QApplication::processEvents();
         typeZero = !typeZero;
     }
     if (form.PassCount() - passesBefore != static_cast<int>(state.iterations()))
         state.SkipWithError("a keystroke did not run exactly one pass");
+    if (report != nullptr && !(report->Shown() == ferolan::BuildReport(form.State())))
+        state.SkipWithError("the report does not show the window's design");
 }
-BENCHMARK(BM_KeystrokePass)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeystrokePass)
+    ->ArgNames({"report", "painted"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
