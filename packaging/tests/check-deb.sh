@@ -35,7 +35,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # dpkg-shlibdeps adds the Qt libraries the program links, each with a minimum version (Qt Gui
 # comes with Widgets); the packages Qt loads at run time by itself are listed by hand.
 depends=$(field Depends)
-for package in libqt6core6 libqt6widgets6 libqt6svg6; do
+for package in libqt6core6 libqt6widgets6 libqt6svg6 libqt6printsupport6; do
     grep -qE "(^|, )$package \\(>= 6\\." <<<"$depends" ||
         fail "Depends has no versioned $package, did dpkg-shlibdeps run? $depends"
 done
@@ -52,6 +52,7 @@ grep -qF ", $narrow" <<<"$depends" || fail "Depends does not ask for the narrow 
 # some other install rule swept in by accident.
 expected=$(sort <<EOF
 ./usr/bin/ferolan
+./usr/lib/ferolan/ferolan-print.so
 ./usr/lib/ferolan/ferolan-window.so
 ./usr/share/applications/$app_id.desktop
 ./usr/share/doc/ferolan/copyright

@@ -22,6 +22,7 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 
 [[ -x $program ]] || fail "program not installed as executable bin/ferolan"
 [[ -s $prefix/lib/ferolan/ferolan-window.so ]] || fail "window module not installed in lib/ferolan"
+[[ -s $prefix/lib/ferolan/ferolan-print.so ]] || fail "print module not installed in lib/ferolan"
 for file in "$desktop" "$icon" "$metainfo"; do
     [[ -s $file ]] || fail "missing or empty: ${file#"$prefix"/}"
 done

@@ -12,12 +12,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 
 #include "cli/windowmodule.h"
@@ -25,6 +26,7 @@
 #include "engine/ratingstexts.h"
 #include "files/designfile.h"
 #include "ui/programmenu.h"
+#include "ui/report/printmodule.h"
 #include "ui/report/reportdialogs.h"
 #include "ui/report/reportformats.h"
 #include "ui/report/reportitem.h"
@@ -157,6 +159,7 @@ class ReportTest : public QObject {
     void failed_export_says_why_and_leaves_no_file();
     void copy_as_text_puts_the_whole_report_on_the_clipboard();
     void printing_paints_the_report_on_the_chosen_printer();
+    void print_module_asks_for_a_printer_and_paints_nothing_when_cancelled();
     void design_without_ratings_says_why_data();
     void design_without_ratings_says_why();
     void module_writes_the_report_of_a_design_file_data();
@@ -173,15 +176,15 @@ void ReportTest::init() {
     QVERIFY(folder_.isValid());
     chosenPath_.clear();
     SetSaveFileChooser([this](QWidget*, const QString&, const QString&) { return chosenPath_; });
-    SetPrintSetup([](QWidget*, QPrinter&) {
+    SetPrinting([](QWidget*, const QString&, const PagePainter&) {
         qWarning("the print dialog was asked for");
-        return false;
+        return std::nullopt;
     });
 }
 
 void ReportTest::cleanup() {
     SetSaveFileChooser({});
-    SetPrintSetup({});
+    SetPrinting({});
     for (const QString& entry : Entries(folder_.path())) {
         const QString path = folder_.filePath(entry);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -423,20 +426,66 @@ void ReportTest::printing_paints_the_report_on_the_chosen_printer() {
     WindowFixture window;
     ReportWindow& report = OpenWithShortcut(window);
     const QString path = folder_.filePath("gedruckt.pdf");
-    bool accept = false;
-    SetPrintSetup([&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return accept;
+    enum { cancel, print, fail } choice = cancel;
+    QString title;
+    SetPrinting([&](QWidget*, const QString& documentTitle,
+                    const PagePainter& paint) -> std::optional<QString> {
+        title = documentTitle;
+        if (choice == cancel) return std::nullopt;
+        if (choice == fail) return QString("Der Drucker ist aus.");
+        QPdfWriter printer(path);
+        if (!paint(printer)) return QString("nicht gemalt");
+        return std::nullopt;
     });
-    QTest::mouseClick(report.findChild<QPushButton*>("bt_print"), Qt::LeftButton);
-    QVERIFY(!QFile::exists(path));  // cancelled in the dialog
+    auto* button = report.findChild<QPushButton*>("bt_print");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(title, QString("Ferolan – Entwurfsbericht: Step-Down"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window.errorBoxes, QStringList());
 
-    accept = true;
-    QTest::mouseClick(report.findChild<QPushButton*>("bt_print"), Qt::LeftButton);
+    choice = print;
+    QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(PdfIsValid(path));
     QVERIFY(PdfText(path).contains(Part(report.Shown(), "L")->ratings.value(0)));
     QCOMPARE(window.errorBoxes, QStringList());
+
+    choice = fail;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(window.errorBoxes, QStringList{"Der Drucker ist aus."});
+
+    // Without a stand-in, the window looks for the print module beside the file its code was
+    // loaded from; this test program has none beside it, and says so.
+    SetPrinting({});
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(window.errorBoxes.size(), 2);
+    QVERIFY2(window.errorBoxes[1].contains("Druckmodul") &&
+                 window.errorBoxes[1].contains(kPrintModuleName),
+             qPrintable(window.errorBoxes[1]));
+}
+
+void ReportTest::print_module_asks_for_a_printer_and_paints_nothing_when_cancelled() {
+    void* module = dlopen(FEROLAN_PRINT_MODULE, RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(module != nullptr, dlerror());
+    const auto printPages = reinterpret_cast<FerolanPrintPages>(dlsym(module, kPrintPagesSymbol));
+    QVERIFY(printPages != nullptr);
+    // The system's print dialog is modal: closed like a user's Escape once it shows.
+    bool dialogShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    closer.start(20);
+    int painted = 0;
+    const auto paint = [](QPagedPaintDevice&, void* count) {
+        ++*static_cast<int*>(count);
+        return true;
+    };
+    QCOMPARE(printPages(nullptr, "Ferolan", paint, &painted), kPrintCancelled);
+    QVERIFY(dialogShown);
+    QCOMPARE(painted, 0);
 }
 
 void ReportTest::design_without_ratings_says_why_data() {

@@ -1,13 +1,14 @@
 #pragma once
 
-// The seams for the two dialogs the report opens: the file dialog of an export and the print
-// dialog. Tests replace them, so that no modal dialog ever blocks them; an empty handler
-// restores Qt's dialog.
+// The seams for the two dialogs the report opens: the file dialog of an export, and printing
+// with its print dialog. Tests replace them, so that no modal dialog ever blocks them; an empty
+// handler restores the real dialog.
 
 #include <QString>
 #include <functional>
+#include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace ferolan {
@@ -19,9 +20,15 @@ using SaveFileChooser =
 QString ChooseSaveFile(QWidget* parent, const QString& suggested, const QString& filter);
 void SetSaveFileChooser(SaveFileChooser chooser);
 
-// Lets the user set up the printer; false when the user cancels.
-using PrintSetup = std::function<bool(QWidget* parent, QPrinter& printer)>;
-bool SetUpPrinter(QWidget* parent, QPrinter& printer);
-void SetPrintSetup(PrintSetup setup);
+// Paints every page on the device; false when it could not.
+using PagePainter = std::function<bool(QPagedPaintDevice& device)>;
+
+// Asks for a printer and prints the pages on it. Empty when printed or cancelled in the
+// dialog; otherwise why nothing was printed. The real printing runs in the print module
+// (printmodule.h), loaded from beside the module or program this code lives in.
+using Printing = std::function<std::optional<QString>(QWidget* parent, const QString& title,
+                                                      const PagePainter& paint)>;
+std::optional<QString> PrintPages(QWidget* parent, const QString& title, const PagePainter& paint);
+void SetPrinting(Printing printing);
 
 }  // namespace ferolan

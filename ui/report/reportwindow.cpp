@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -325,11 +324,10 @@ void ReportWindow::ExportAs(ExportFormat format) {
 }
 
 void ReportWindow::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Ferolan – Entwurfsbericht: %1").arg(report_.title));
-    if (!SetUpPrinter(this, printer)) return;
-    if (!PaintReport(report_, printer))
-        ShowErrorBox(this, tr("Der Bericht konnte nicht gedruckt werden."));
+    const std::optional<QString> error =
+        PrintPages(this, tr("Ferolan – Entwurfsbericht: %1").arg(report_.title),
+                   [this](QPagedPaintDevice& device) { return PaintReport(report_, device); });
+    if (error) ShowErrorBox(this, *error);
 }
 
 void ReportWindow::CopyAsText() {

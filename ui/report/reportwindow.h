@@ -38,7 +38,8 @@ class ReportWindow : public QWidget {
     void Refresh();
 
     // The buttons' work: each export asks for a file (through the seam of reportdialogs.h) and
-    // reports a failure in the error box; printing asks for a printer the same way.
+    // reports a failure in the error box; printing asks for a printer the same way, through
+    // the print module.
     void ExportAs(ExportFormat format);
     void Print();
     void CopyAsText();
