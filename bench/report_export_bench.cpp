@@ -1,10 +1,13 @@
 // The report's exports: a PDF as the export button writes it (laid out, painted with its
 // vector pictures, written through QSaveFile into a file), and the HTML and CSV beside it, for
-// the design of each mode's preset. Run on the offscreen platform.
+// the design of each mode's preset; and the parts of the report window's work after a
+// keystroke: building the report, drawing the waveform. Run on the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "engine/designstate.h"
@@ -42,6 +45,19 @@ BENCHMARK_CAPTURE(BM_Export, csv, ferolan::ExportFormat::csv)
     ->ArgName("mode")
     ->Arg(3)
     ->Unit(benchmark::kMillisecond);
+
+// The waveform picture at its own size, as the report window paints it after every keystroke.
+void BM_DrawWaveform(benchmark::State& state) {
+    const ferolan::Report report = PresetReport(3);
+    QImage image(ferolan::kWaveformSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ferolan::DrawWaveform(painter, QRectF(image.rect()), *report.waveform,
+                              ferolan::PrintColours());
+    }
+}
+BENCHMARK(BM_DrawWaveform);
 
 // Building the report itself: a pass, the ratings and every text of the report.
 void BM_BuildReport(benchmark::State& state) {
