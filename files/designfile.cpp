@@ -170,14 +170,15 @@ class Reader {
     }
 
   private:
-    DesignRead Fail(Sentence error) {
+    // A file that cannot be read gives its error and nothing else.
+    bool Error(Sentence error) {
         read_.error = std::move(error);
         read_.notes.clear();
-        return std::move(read_);
-    }
-    bool Error(Sentence error) {
-        Fail(std::move(error));
         return false;
+    }
+    DesignRead Fail(Sentence error) {
+        Error(std::move(error));
+        return std::move(read_);
     }
 
     long long Tenths(Input volts, Input tenths) const {
