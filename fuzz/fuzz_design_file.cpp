@@ -25,11 +25,14 @@ using ferolan::fuzz::Require;
 
 namespace {
 
+// Every placeholder of the sentence has its argument (an argument may itself hold a "%1", when
+// the file had one in a key).
 void CheckSentence(const Sentence& sentence) {
-    const std::string text = Filled(sentence);
+    const std::string_view text = sentence.text;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9')
-            Fail("a placeholder left unfilled: " + text);
+        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+            static_cast<std::size_t>(text[i + 1] - '0') > sentence.arguments.size())
+            Fail("a placeholder without its argument: " + std::string(text));
     }
 }
 
@@ -39,8 +42,8 @@ void CheckHoldable(const DesignState& state) {
         const InputRange range = WindowRange(spec.input, state.mode);
         const int value = state.at(spec.input);
         if (value < range.min || value > range.max)
-            Fail("input " + std::string(Name(spec.input)) + " out of its range: " +
-                 std::to_string(value));
+            Fail("input " + std::string(Name(spec.input)) +
+                 " out of its range: " + std::to_string(value));
         const int step = state.step(spec.input);
         Require(step == spec.step || (spec.range.clamped && IsStepChoice(step)),
                 "a step the menu does not offer");

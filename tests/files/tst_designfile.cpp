@@ -210,6 +210,11 @@ void DesignFileTest::what_reading_changes_is_noted_data() {
         << QStringList{"inputs.output_voltage_V: 0.7 lässt sich nicht einstellen, da ohne "
                        "ganze Volt die Zehntel nicht zählen; übernommen wird 0.0."}
         << "output_voltage_V" << 0.0;
+    QTest::newRow("a start-up value the mode does not allow")
+        << File(R"("mode": "inverter")")
+        << QStringList{"inputs.output_voltage_V fehlt, und sein Startwert 5.0 ist in dieser "
+                       "Betriebsart nicht möglich; übernommen wird 0.0."}
+        << "output_voltage_V" << 0.0;
     QTest::newRow("unknown keys")
         << File(
                R"("colour": "red", "inputs": {"uout": 5}, "series": {"L": "E6"}, "steps": {"x": 1})")
