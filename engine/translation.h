@@ -8,6 +8,7 @@
 // line one that asks the table built from the same translation file.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,17 @@ void SetTranslator(Translator translator);
 
 // The text in the language chosen.
 std::string Translated(std::string_view german);
+
+enum class Language { German, English };
+
+// The language of the user's environment: the first of LANGUAGE (its first entry), LC_ALL,
+// LC_MESSAGES and LANG that is set decides. German when it names German, when it is C or POSIX,
+// or when none is set, as the designed interface is German; English for every other language.
+// `variable` reads the environment (getenv in the program, a table in tests).
+Language LanguageOfEnvironment(const std::function<const char*(const char*)>& variable);
+
+// "de" and "en", as the menu remembers them and --language takes them.
+std::string_view CodeOf(Language language);
+std::optional<Language> LanguageOfCode(std::string_view code);
 
 }  // namespace ferolan
