@@ -171,13 +171,18 @@ class Reader {
 
   private:
     DesignRead Fail(Sentence error) {
-        read_.error = std::move(error);
-        read_.notes.clear();
+        SetError(std::move(error));
         return std::move(read_);
     }
+    // Records the error for Read() to return. Moving read_ away here, as Fail() does, left
+    // Read() returning the error's text without its arguments.
     bool Error(Sentence error) {
-        Fail(std::move(error));
+        SetError(std::move(error));
         return false;
+    }
+    void SetError(Sentence error) {
+        read_.error = std::move(error);
+        read_.notes.clear();
     }
 
     long long Tenths(Input volts, Input tenths) const {
