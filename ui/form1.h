@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/designstate.h"
 #include "engine/pass.h"
@@ -95,6 +96,8 @@ class TForm1 : public QDialog {
     void createPictureAndMessages();
     void createStepMenu();
     void createProgramMenu();
+    void retranslate();
+    void addMessage(std::string_view german);
     void findEngineControls();
     void applyPaletteColours();
     void setTabOrder();
