@@ -1,0 +1,121 @@
+#pragma once
+
+// The German texts of the command line: what it says on the error output, the labels of the
+// text format and the help. Each sentence is whole, with placeholders %1 ... for what goes into
+// it (see engine/sentence.h), so that a translation replaces it as a whole.
+
+#include <string_view>
+
+namespace ferolan::clitexts {
+
+// --- How a line on the error output begins ---------------------------------------------------
+
+// Every line on the error output begins with the program's name.
+inline constexpr std::string_view kProgramPrefix = "ferolan: ";
+// %1 a sentence about the arguments, a file or the output: nothing was computed.
+inline constexpr std::string_view kError = "Fehler: %1";
+// %1 a sentence about what reading or setting changed or passed over.
+inline constexpr std::string_view kNote = "Hinweis: %1";
+// After an error in the arguments.
+inline constexpr std::string_view kSeeHelp = "Die Aufrufe zeigt: ferolan --help";
+
+// --- Arguments ---------------------------------------------------------------------------------
+
+// %1 the word as given.
+inline constexpr std::string_view kUnknownOption = "%1 ist keine Option von ferolan.";
+// %1 and %2 two commands.
+inline constexpr std::string_view kTwoVerbs =
+    "%1 und %2 lassen sich nicht zusammen ausführen: ein Aufruf, ein Befehl.";
+// %1 an option, %2 the commands, e.g. "--print, --sweep, --help, --version".
+inline constexpr std::string_view kNoVerb = "%1 gehört zu einem Befehl: %2.";
+// %1 an option or command, %2 what it needs, e.g. "SCHLÜSSEL=WERT".
+inline constexpr std::string_view kMissingValue = "%1 braucht einen Wert: %2.";
+// %1 a command that takes no value, %2 the value given to it.
+inline constexpr std::string_view kNoValueTaken = "%1 nimmt keinen Wert an, auch nicht %2.";
+// %1 an option, %2 the command it does not belong to.
+inline constexpr std::string_view kNotForVerb = "%1 gehört nicht zu %2.";
+// %1 the command, %2 the word that is neither a command nor an option.
+inline constexpr std::string_view kNoFileTaken = "%1 liest keine Datei, auch nicht %2.";
+// %1 and %2 the two files named.
+inline constexpr std::string_view kTwoFiles =
+    "Ein Aufruf liest höchstens eine Datei, nicht %1 und %2.";
+// %1 the option, %2 the value given twice.
+inline constexpr std::string_view kGivenTwice = "%1 ist zweimal angegeben, zuletzt als %2.";
+// %1 the format as given.
+inline constexpr std::string_view kUnknownFormat =
+    "%1 ist kein Format von --print: möglich sind text, json und csv.";
+// %1 the word given to --set.
+inline constexpr std::string_view kSettingShape =
+    "--set braucht SCHLÜSSEL=WERT, zum Beispiel output_current_mA=120, nicht %1.";
+// %1 the setting as given, %2 why it cannot be applied.
+inline constexpr std::string_view kSettingRefused = "--set %1: %2";
+
+// --- Files
+// ----------------------------------------------------------------------------------------
+
+// %1 the file's name as given.
+inline constexpr std::string_view kFileMissing = "Die Datei %1 gibt es nicht.";
+inline constexpr std::string_view kFileIsFolder = "%1 ist ein Ordner und keine Datei.";
+inline constexpr std::string_view kFileForbidden = "Die Datei %1 darf nicht gelesen werden.";
+// %1 the file's name, %2 the system's reason.
+inline constexpr std::string_view kFileUnreadable = "Die Datei %1 lässt sich nicht lesen (%2).";
+// %1 the file's name ("-" for the standard input), %2 what reading it found, a sentence.
+inline constexpr std::string_view kInFile = "%1: %2";
+// The name of the standard input when it is read as the file "-".
+inline constexpr std::string_view kStandardInput = "Standardeingabe";
+// %1 the system's reason.
+inline constexpr std::string_view kOutputFailed =
+    "Die Ausgabe ließ sich nicht vollständig schreiben (%1).";
+
+// --- Sweeps
+// ---------------------------------------------------------------------------------------
+
+// %1 the word given to --sweep.
+inline constexpr std::string_view kSweepShape =
+    "--sweep braucht SCHLÜSSEL=VON:BIS:SCHRITT, zum Beispiel output_current_mA=50:500:10, nicht "
+    "%1.";
+// %1 the key.
+inline constexpr std::string_view kSweepNotAnInput =
+    "--sweep durchläuft nur die Schlüssel von \"inputs\"; %1 ist keiner.";
+// %1 the key, %2 the number as given.
+inline constexpr std::string_view kSweepNotANumber =
+    "--sweep %1: %2 ist keine Zahl (mit Punkt als Dezimaltrennzeichen).";
+inline constexpr std::string_view kSweepNotWhole =
+    "--sweep %1: Der Schlüssel nimmt nur ganze Zahlen an, nicht %2.";
+inline constexpr std::string_view kSweepTooManyDecimals =
+    "--sweep %1: Der Schlüssel nimmt Spannungen mit höchstens einer Nachkommastelle an, nicht "
+    "%2.";
+// %1 the key.
+inline constexpr std::string_view kSweepZeroStep = "--sweep %1: Die Schrittweite ist 0.";
+// %1 the key, %2 the start, %3 the step, %4 the end, each as given.
+inline constexpr std::string_view kSweepWrongDirection =
+    "--sweep %1: Von %2 aus in Schritten von %3 wird %4 nie erreicht.";
+// %1 the key, %2 the number of rows asked for, %3 the largest number of rows.
+inline constexpr std::string_view kSweepTooLong =
+    "--sweep %1: Das wären %2 Zeilen, mehr als die höchstens %3.";
+// %1 how many more rows, %2 the key swept: after the first note of a kind, once.
+inline constexpr std::string_view kSweepNoteRepeated = "Dasselbe gilt für %1 weitere Werte von %2.";
+// %1 the rows without a design, %2 all rows.
+inline constexpr std::string_view kSweepRowsNotComputed =
+    "%1 von %2 Zeilen ergaben keinen Entwurf; ihre Zahlen sind leer (valid ist 0).";
+inline constexpr std::string_view kSweepNothingComputed =
+    "Keine Zeile der Reihe ergab einen Entwurf.";
+
+// --- The text format: labels beside the window's own ------------------------------------------
+
+inline constexpr std::string_view kLocked = "gekoppelt";
+inline constexpr std::string_view kComputed = "berechnet";
+inline constexpr std::string_view kSeries = "Reihe";
+inline constexpr std::string_view kRounded = "aus der Reihe";
+// The deviation of the rounded divider's ratio, which the window shows beside R2 unlabelled.
+inline constexpr std::string_view kRatioDeviation = "Abweichung R2/R1";
+// %1 a field's text: the window shows it in red.
+inline constexpr std::string_view kRed = "%1 (rot)";
+inline constexpr std::string_view kMessages = "Meldungen";
+inline constexpr std::string_view kRatings = "Bauteilbelastungen";
+// %1 a warning of the ratings.
+inline constexpr std::string_view kWarning = "Warnung: %1";
+// %1 the low end, %2 the high end of a range, each with its unit.
+inline constexpr std::string_view kRange = "%1 bis %2";
+
+}  // namespace ferolan::clitexts

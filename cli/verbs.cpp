@@ -1,0 +1,41 @@
+#include "cli/verbs.h"
+
+#include <array>
+
+#include "cli/helptexts.h"
+
+namespace ferolan {
+
+namespace {
+
+// clang-format off
+constexpr std::array kVerbs = std::to_array<Verb>({
+    // name        alias  value                         takes
+    {"--print",   "",    "",                           kTakesFile | kTakesSettings | kTakesFormat,
+     helptexts::kPrintSummary, RunPrint},
+    {"--sweep",   "",    "SCHLÜSSEL=VON:BIS:SCHRITT",  kTakesFile | kTakesSettings,
+     helptexts::kSweepSummary, RunSweep},
+    {"--help",    "-h",  "",                           kTakesNothing,
+     helptexts::kHelpSummary, RunHelp},
+    {"--version", "",    "",                           kTakesNothing,
+     helptexts::kVersionSummary, RunVersion},
+});
+
+constexpr std::array kOptions = std::to_array<Option>({
+    // name       admitted by     value                repeats
+    {"--set",    kTakesSettings, "SCHLÜSSEL=WERT",    true},
+    {"--format", kTakesFormat,   "text|json|csv",     false},
+});
+// clang-format on
+
+}  // namespace
+
+std::span<const Verb> Verbs() {
+    return kVerbs;
+}
+
+std::span<const Option> Options() {
+    return kOptions;
+}
+
+}  // namespace ferolan
