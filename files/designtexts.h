@@ -66,6 +66,9 @@ inline constexpr std::string_view kBelowRange =
 inline constexpr std::string_view kTenthsWithoutVolts =
     "%1: %2 lässt sich nicht einstellen, da ohne ganze Volt die Zehntel nicht zählen; "
     "übernommen wird 0.0.";
+// %1 the key of a voltage the file leaves out, %2 its start-up value, %3 the value taken.
+inline constexpr std::string_view kStartValueOutsideMode =
+    "%1 fehlt, und sein Startwert %2 ist in dieser Betriebsart nicht möglich; übernommen wird %3.";
 // %1 the key.
 inline constexpr std::string_view kUnknownKey = "%1 ist unbekannt und wurde übergangen.";
 // %1 the key, %2 the value as written.

@@ -25,6 +25,7 @@
 #include "series/seriestables.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
+#include "ui/programmenu.h"
 #include "ui/readablecolours.h"
 #include "ui/regional.h"
 #include "ui/resultfield.h"
@@ -151,6 +152,7 @@ TForm1::TForm1(QWidget* parent)
     createPictureAndMessages();
     findEngineControls();
     createStepMenu();
+    createProgramMenu();
     applyPaletteColours();
     setTabOrder();
     se_ui_min->setFocus();
@@ -358,6 +360,10 @@ void TForm1::applyPaletteColours() {
     }
 }
 
+void TForm1::createProgramMenu() {
+    bt_menu = new ProgramMenu(this);
+}
+
 void TForm1::findEngineControls() {
     for (int i = 0; i < kInputCount; ++i)
         inputs_[i] = findChild<SpinEditBase*>(Text(Name(static_cast<Input>(i))));
@@ -437,6 +443,7 @@ void TForm1::Calculate() {
         Panel panel(*this);
         fault = RunCalculationPass(static_cast<TConverterMode>(FMode), panel);
     }
+    emit DesignChanged();
     if (fault) ShowErrorBox(this, QString::fromStdString(Describe(*fault)));
 }
 
@@ -571,20 +578,27 @@ void TForm1::checkInputVoltagesAndCalculate() {
     } else {
         setInputVoltageColour(kRed);
         ListBox1->addItem(Text(messages::kMinAboveMax));
+        emit DesignChanged();
     }
 }
 
 void TForm1::lb_lockClick() {
     FLocked = !FLocked;
     lb_lock->SetLinked(FLocked);
-    if (!FLocked) return;
+    if (!FLocked) {
+        emit DesignChanged();
+        return;
+    }
     const QString maxVolts = se_ui_max->text();
     const QString maxTenths = se_uin_max->text();
     {
         const ChangeHandlersDetached detached{se_ui_max, se_uin_max};
         copyInputVoltage(se_ui_min, se_uin_min, se_ui_max, se_uin_max);
     }
-    if (se_ui_max->text() != maxVolts || se_uin_max->text() != maxTenths) se_uiChange(*se_ui_max);
+    if (se_ui_max->text() != maxVolts || se_uin_max->text() != maxTenths)
+        se_uiChange(*se_ui_max);
+    else
+        emit DesignChanged();
 }
 
 void TForm1::PopupMenu1Popup() {
@@ -596,6 +610,7 @@ void TForm1::SetStep(const QAction& sender) {
     for (SpinEditBase* edit : findChildren<SpinEditBase*>()) {
         if (FStepTarget >= 1 && edit->Tag() == FStepTarget) {
             edit->SetIncrement(sender.data().toInt());
+            emit DesignChanged();
             return;
         }
     }

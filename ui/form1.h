@@ -24,6 +24,7 @@ class CaptionGroupBox;
 struct ModePreset;
 class LockLabel;
 class ModeButton;
+class ProgramMenu;
 class SchematicView;
 class SpinEditBase;
 class TPopupMenu;
@@ -53,6 +54,9 @@ class TForm1 : public QDialog {
     // while the controls are written.
     void SetState(const DesignState& state);
 
+    // The window's menu button, for what lies beyond the designed window.
+    ProgramMenu* Menu() const { return bt_menu; }
+
     // Toggles the input-voltage lock, as a click on it does.
     static QKeySequence LockShortcut();
 
@@ -65,6 +69,11 @@ class TForm1 : public QDialog {
     void lb_lockClick();
     void PopupMenu1Popup();
     void SetStep(const QAction& sender);
+
+  signals:
+    // After every change of the design the window holds or shows: a pass, an input pair found
+    // invalid, the lock, a step, a whole design shown.
+    void DesignChanged();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -82,6 +91,7 @@ class TForm1 : public QDialog {
     void createResultFields();
     void createPictureAndMessages();
     void createStepMenu();
+    void createProgramMenu();
     void findEngineControls();
     void applyPaletteColours();
     void setTabOrder();
@@ -111,6 +121,7 @@ class TForm1 : public QDialog {
     CaptionGroupBox* gbTrans = nullptr;
     QListWidget* ListBox1 = nullptr;
     TPopupMenu* PopupMenu1 = nullptr;
+    ProgramMenu* bt_menu = nullptr;
     SpinEditBase* se_ui_min = nullptr;
     SpinEditBase* se_uin_min = nullptr;
     SpinEditBase* se_ui_max = nullptr;
