@@ -94,10 +94,11 @@ inline constexpr std::string_view kSweepWrongDirection =
 inline constexpr std::string_view kSweepTooLong =
     "--sweep %1: Das wären %2 Zeilen, mehr als die höchstens %3.";
 // %1 how many more rows, %2 the key swept: after the first note of a kind, once.
-inline constexpr std::string_view kSweepNoteRepeated = "Dasselbe gilt für %1 weitere Werte von %2.";
+inline constexpr std::string_view kSweepNoteRepeated =
+    "Weitere Werte von %2 mit demselben Hinweis: %1.";
 // %1 the rows without a design, %2 all rows.
 inline constexpr std::string_view kSweepRowsNotComputed =
-    "%1 von %2 Zeilen ergaben keinen Entwurf; ihre Zahlen sind leer (valid ist 0).";
+    "Zeilen ohne Entwurf: %1 von %2; ihre Zahlen sind leer (valid ist 0).";
 inline constexpr std::string_view kSweepNothingComputed =
     "Keine Zeile der Reihe ergab einen Entwurf.";
 
