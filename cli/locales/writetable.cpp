@@ -35,6 +35,7 @@
 namespace {
 
 constexpr char kPlainPoint[] = ".";
+constexpr char kAnyScriptCode[] = "Zzzz";
 
 struct Row {
     std::string language;   // lower case, as a locale name may spell it
@@ -159,8 +160,9 @@ int main(int argc, char* argv[]) {
     }
     std::sort(rows.begin(), rows.end());
 
-    std::string scriptCodes;
-    for (int s = 0; s <= QLocale::LastScript; ++s)
+    // Qt reads "Zzzz" as a script too, AnyScript, whose code scriptToCode() leaves empty.
+    std::string scriptCodes = kAnyScriptCode;
+    for (int s = 1; s <= QLocale::LastScript; ++s)
         scriptCodes += QLocale::scriptToCode(QLocale::Script(s)).toStdString();
 
     std::string text;
