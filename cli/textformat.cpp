@@ -169,6 +169,7 @@ class TextWriter {
         : design_(design),
           evaluation_(design.evaluation),
           red_(RedControls(design.evaluation)),
+          series_(SeriesObject(design.state)),
           preset_(PresetOf(design.state.mode)) {}
 
     std::string Write() {
@@ -221,7 +222,7 @@ class TextWriter {
     }
 
     std::string SeriesText(SeriesBox box) const {
-        const json::Value* series = SeriesObject(design_.state).Find(SeriesKey(box));
+        const json::Value* series = series_.Find(SeriesKey(box));
         return series != nullptr ? series->AsString() : std::string();
     }
 
@@ -295,6 +296,7 @@ class TextWriter {
     const PrintedDesign& design_;
     const Evaluation& evaluation_;
     std::vector<std::string_view> red_;
+    json::Value series_;  // the series by their file keys, as the file names them
     const ModePreset* preset_;
     std::string text_;
 };
