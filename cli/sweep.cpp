@@ -75,8 +75,11 @@ struct Sweep {
         const long long value = from + row * step;
         if (!key->IsVoltage()) return std::to_string(value);
         const long long magnitude = std::llabs(value);
-        return (value < 0 ? "-" : "") + std::to_string(magnitude / kTenthsPerVolt) + "." +
-               std::to_string(magnitude % kTenthsPerVolt);
+        std::string text = value < 0 ? "-" : "";
+        text += std::to_string(magnitude / kTenthsPerVolt);
+        text += '.';
+        text += std::to_string(magnitude % kTenthsPerVolt);
+        return text;
     }
 };
 
@@ -235,7 +238,7 @@ int RunSweep(const Invocation& invocation, Console& console) {
             return kExitBadCall;
         }
         for (const Sentence& note : applied.notes) notes.Add(note);
-        const Evaluation evaluation = Evaluate(state);
+        const Evaluation evaluation = EvaluateNumbers(state);
         computedRows += evaluation.Computed() ? 1 : 0;
         Row(line, state, evaluation);
         if (text.size() >= kFlushBytes) {
