@@ -47,11 +47,8 @@ inline constexpr std::string_view kUnknownFormat =
 // %1 the word given to --set.
 inline constexpr std::string_view kSettingShape =
     "--set braucht SCHLÜSSEL=WERT, zum Beispiel output_current_mA=120, nicht %1.";
-// %1 the setting as given, %2 why it cannot be applied.
-inline constexpr std::string_view kSettingRefused = "--set %1: %2";
 
-// --- Files
-// ----------------------------------------------------------------------------------------
+// --- Files --------------------------------------------------------------------------------------
 
 // %1 the file's name as given.
 inline constexpr std::string_view kFileMissing = "Die Datei %1 gibt es nicht.";
@@ -67,8 +64,7 @@ inline constexpr std::string_view kStandardInput = "Standardeingabe";
 inline constexpr std::string_view kOutputFailed =
     "Die Ausgabe ließ sich nicht vollständig schreiben (%1).";
 
-// --- Sweeps
-// ---------------------------------------------------------------------------------------
+// --- Sweeps -------------------------------------------------------------------------------------
 
 // %1 the word given to --sweep.
 inline constexpr std::string_view kSweepShape =
