@@ -108,6 +108,8 @@ inline constexpr std::string_view kRounded = "aus der Reihe";
 inline constexpr std::string_view kRatioDeviation = "Abweichung R2/R1";
 // %1 a field's text: the window shows it in red.
 inline constexpr std::string_view kRed = "%1 (rot)";
+// At the end of an input's row: the window shows the input in red.
+inline constexpr std::string_view kRedInput = "(rot)";
 inline constexpr std::string_view kMessages = "Meldungen";
 inline constexpr std::string_view kRatings = "Bauteilbelastungen";
 // %1 a warning of the ratings.

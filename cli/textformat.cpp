@@ -186,12 +186,14 @@ class TextWriter {
   private:
     bool UsesTransistor() const { return preset_ != nullptr && preset_->transistorGroup; }
 
-    std::string Shown(std::string_view control, const std::string& text) const {
-        const bool red = std::find(red_.begin(), red_.end(), control) != red_.end();
-        return red ? Filled({texts::kRed, {text}}) : text;
+    bool IsRed(std::string_view control) const {
+        return std::find(red_.begin(), red_.end(), control) != red_.end();
     }
 
-    std::string FieldText(Field field) const { return Shown(Name(field), evaluation_.text(field)); }
+    std::string FieldText(Field field) const {
+        const std::string& text = evaluation_.text(field);
+        return IsRed(Name(field)) ? Filled({texts::kRed, {text}}) : text;
+    }
 
     // As the window's spin edits show it: volts and tenths around the decimal separator.
     std::string InputText(Input input) const {
@@ -212,10 +214,11 @@ class TextWriter {
             }
             std::string label(Caption(line.label));
             if (!line.subscript.empty()) label += Caption(line.subscript);
-            std::vector<std::string> row = {label, Shown(Name(line.input), InputText(line.input)),
+            std::vector<std::string> row = {label, InputText(line.input),
                                             std::string(Caption(line.unit))};
             if (line.input == Input::ui_max && design_.state.locked)
                 row.emplace_back(texts::kLocked);
+            if (IsRed(Name(line.input))) row.emplace_back(texts::kRedInput);
             table.Add(std::move(row));
         }
         table.AppendTo(text_);

@@ -258,7 +258,7 @@ void PrintTest::text_shows_the_window_rows() {
     const QString voltage =
         QString("%1%2%3").arg(state.at(Input::ui_min)).arg(separator).arg(state.at(Input::uin_min));
     QStringList uinmin{"Uinmin", voltage, "V"};
-    if (expected.evaluation.inputVoltagesRed) uinmin[1] += " (rot)";
+    if (expected.evaluation.inputVoltagesRed) uinmin << "(rot)";
     QCOMPARE(Cells(LineStarting(lines, "Uinmin")), uinmin);
     QCOMPARE(Cells(LineStarting(lines, "Iout")),
              (QStringList{"Iout", QString::number(state.at(Input::current)), "mA"}));
