@@ -83,7 +83,7 @@ class Parser {
   private:
     bool Fail(Sentence error) {
         console_.Error(error);
-        console_.Say(texts::kSeeHelp);
+        console_.Tell({texts::kSeeHelp, {}});
         return false;
     }
 
@@ -91,7 +91,7 @@ class Parser {
     std::optional<std::string> ValueOf(const Word& word, std::string_view needs) {
         if (word.value) return Text(*word.value);
         if (next_ < arguments_.size()) return Text(arguments_[next_++]);
-        Fail({texts::kMissingValue, {Text(word.name), Text(needs)}});
+        Fail({texts::kMissingValue, {Text(word.name), Translated(needs)}});
         return std::nullopt;
     }
 

@@ -19,6 +19,10 @@ void Console::Note(const Sentence& sentence) {
     notesSaid_.insert(std::move(line));
 }
 
+void Console::Tell(const Sentence& sentence) {
+    Say(Filled(sentence));
+}
+
 void Console::Say(std::string_view line) {
     std::string text(clitexts::kProgramPrefix);
     text += line;

@@ -19,9 +19,11 @@ class Console {
     virtual void Err(std::string_view text) = 0;
 
     // A line on the error output, after the program's name: an error ("Fehler: ..."), a note
-    // ("Hinweis: ...", each text once however often it is said), or a line as it stands.
+    // ("Hinweis: ...", each text once however often it is said), a sentence as it stands, or
+    // a line already in the language chosen (the window's messages).
     void Error(const Sentence& sentence);
     void Note(const Sentence& sentence);
+    void Tell(const Sentence& sentence);
     void Say(std::string_view line);
 
   private:

@@ -20,7 +20,7 @@ namespace texts = clitexts;
 constexpr std::size_t kReadChunk = 16 * 1024;
 
 std::string Shown(const std::string& name) {
-    return name == kStandardInputName ? std::string(texts::kStandardInput) : name;
+    return name == kStandardInputName ? Translated(texts::kStandardInput) : name;
 }
 
 bool Refuse(Console& console, std::string_view text, const std::string& name,

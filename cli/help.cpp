@@ -72,12 +72,12 @@ std::string Call(const Verb& verb) {
     std::string call = "ferolan ";
     call += verb.name;
     if (!verb.alias.empty()) call += " | " + std::string(verb.alias);
-    if (!verb.value.empty()) call += " " + std::string(verb.value);
-    if ((verb.takes & kTakesFile) != 0) call += " " + std::string(texts::kFileArgument);
+    if (!verb.value.empty()) call += " " + Translated(verb.value);
+    if ((verb.takes & kTakesFile) != 0) call += " " + Translated(texts::kFileArgument);
     for (const Option& option : Options()) {
         if ((verb.takes & option.bit) == 0) continue;
         call += " " + Filled({option.repeats ? texts::kRepeatedArgument : texts::kOptionArgument,
-                              {std::string(option.name), std::string(option.value)}});
+                              {std::string(option.name), Translated(option.value)}});
     }
     return call;
 }
@@ -106,23 +106,23 @@ std::string SettingsParagraph() {
 }  // namespace
 
 int RunHelp(const Invocation&, Console& console) {
-    std::string text = std::string(texts::kIntro) + "\n\n" + std::string(texts::kCalls) + "\n";
-    text += std::string(kCallIndent) + std::string(texts::kWindowCall) + '\n';
-    text += Wrapped(texts::kWindowSummary, kTextIndent);
+    std::string text = Translated(texts::kIntro) + "\n\n" + Translated(texts::kCalls) + "\n";
+    text += std::string(kCallIndent) + Translated(texts::kWindowCall) + '\n';
+    text += Wrapped(Translated(texts::kWindowSummary), kTextIndent);
     for (const Verb& verb : Verbs()) {
         text += std::string(kCallIndent) + Call(verb) + '\n';
-        text += Wrapped(verb.summary, kTextIndent);
+        text += Wrapped(Translated(verb.summary), kTextIndent);
     }
     text +=
         '\n' + Wrapped(Filled({texts::kFileParagraph, {std::to_string(kMaxDesignFileBytes)}}), {});
     text += '\n' + Wrapped(SettingsParagraph());
-    text += '\n' + Wrapped(texts::kFormatsParagraph);
+    text += '\n' + Wrapped(Translated(texts::kFormatsParagraph));
     text += '\n' + Wrapped(Filled({texts::kSweepParagraph, {std::to_string(kMostSweepRows)}}));
-    text += '\n' + std::string(texts::kExitParagraph) + '\n';
+    text += '\n' + Translated(texts::kExitParagraph) + '\n';
     for (const std::string_view status :
          {texts::kExitComputed, texts::kExitNotComputed, texts::kExitBadCall})
-        text += Wrapped(status, kCallIndent, kStatusHanging);
-    text += '\n' + std::string(texts::kExamples) + '\n';
+        text += Wrapped(Translated(status), kCallIndent, kStatusHanging);
+    text += '\n' + Translated(texts::kExamples) + '\n';
     for (const std::string_view example : kExampleCalls)
         text += std::string(kCallIndent) + std::string(example) + '\n';
     console.Out(text);

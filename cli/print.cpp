@@ -37,7 +37,7 @@ int RunPrint(const Invocation& invocation, Console& console) {
     const Format* format = FindFormat(name);
     if (format == nullptr) {
         console.Error({clitexts::kUnknownFormat, {name}});
-        console.Say(clitexts::kSeeHelp);
+        console.Tell({clitexts::kSeeHelp, {}});
         return kExitBadCall;
     }
     const std::optional<DesignState> state =

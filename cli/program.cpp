@@ -1,6 +1,5 @@
 #include "cli/program.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,8 @@ int RunWindow(int argc, char** argv) {
     std::string error;
     const FerolanWindowMain windowMain = LoadWindowModule(error);
     if (windowMain == nullptr) {
-        std::fprintf(stderr, "ferolan: Das Fenster kann nicht geladen werden: %s\n", error.c_str());
+        ProcessConsole console;
+        console.Tell({clitexts::kWindowNotLoaded, {error}});
         return kExitBadCall;
     }
     return windowMain(argc, argv, nullptr);

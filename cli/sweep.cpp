@@ -128,7 +128,7 @@ class SweepReader {
   private:
     std::nullopt_t Fail(const Sentence& error) {
         console_.Error(error);
-        console_.Say(texts::kSeeHelp);
+        console_.Tell({texts::kSeeHelp, {}});
         return std::nullopt;
     }
 
@@ -250,7 +250,7 @@ int RunSweep(const Invocation& invocation, Console& console) {
 
     notes.Say(console, sweep->key->key);
     if (computedRows == 0) {
-        console.Say(texts::kSweepNothingComputed);
+        console.Tell({texts::kSweepNothingComputed, {}});
         return kExitNotComputed;
     }
     if (computedRows < sweep->rows) {

@@ -14,6 +14,7 @@
 #include "cli/printed.h"
 #include "engine/modepresets.h"
 #include "engine/ratingskeys.h"
+#include "engine/translation.h"
 #include "files/designfile.h"
 #include "series/engformat.h"
 
@@ -29,14 +30,19 @@ constexpr std::string_view kIndent = "  ";
 constexpr std::string_view kGap = "  ";
 
 // clang-format off
+// The words among them are marked for translation; symbols and units are not.
 constexpr std::array kCaptions = std::to_array<WindowCaption>({
-    {"gbInput", "Eingang"}, {"gbOutput", "Ausgang"}, {"gbPreset", "Diode / MC34063"},
-    {"gbTrans", "Transistor"}, {"gbResult", "Result"},
+    {"gbInput", FEROLAN_TEXT("Ferolan", "Eingang")},
+    {"gbOutput", FEROLAN_TEXT("Ferolan", "Ausgang")},
+    {"gbPreset", FEROLAN_TEXT("Ferolan", "Diode / MC34063")},
+    {"gbTrans", FEROLAN_TEXT("Ferolan", "Transistor")},
+    {"gbResult", FEROLAN_TEXT("Ferolan", "Result")},
     {"Label1", "Uinmin"}, {"Label6", "V"}, {"Label27", "Uinmax"}, {"Label28", "V"},
     {"Label2", "Uout"}, {"Label5", "V"}, {"Label10", "Iout"}, {"Label11", "mA"},
-    {"Label25", "Output Ripple"}, {"Label26", "mVpp"},
+    {"Label25", FEROLAN_TEXT("Ferolan", "Output Ripple")}, {"Label26", "mVpp"},
     {"Label8", "Uf"}, {"Label9", "mV"}, {"Label3", "Fmin"}, {"Label4", "kHz"},
-    {"Label37", "Usat"}, {"Label38", "mV"}, {"Label17", "Divider Current"}, {"Label19", "µA"},
+    {"Label37", "Usat"}, {"Label38", "mV"},
+    {"Label17", FEROLAN_TEXT("Ferolan", "Divider Current")}, {"Label19", "µA"},
     {"Label31", "h"}, {"Label32", "fe"}, {"Label39", "USat"}, {"Label40", "mV"},
     {"Label18", "Ct"}, {"Label21", "Lmin"}, {"Label30", "Cout"}, {"Label33", "Rsc"},
     {"Label23", "R1"}, {"Label24", "R2"}, {"Label34", "Rbe"}, {"Label35", "Rb"},
@@ -103,11 +109,12 @@ constexpr std::array<std::array<CalculationCell, 4>, 2> kCalculationRows = {{
 }};
 // clang-format on
 
-std::string_view Caption(std::string_view objectName) {
+// In the language chosen: the words among the captions are marked for translation.
+std::string Caption(std::string_view objectName) {
     for (const WindowCaption& caption : kCaptions) {
-        if (caption.objectName == objectName) return caption.caption;
+        if (caption.objectName == objectName) return Translated(caption.caption);
     }
-    return objectName;  // every name the tables use has a caption; see the GUI test
+    return std::string(objectName);  // every name the tables use has a caption; see the GUI test
 }
 
 std::size_t Width(std::string_view utf8) {
@@ -217,8 +224,8 @@ class TextWriter {
             std::vector<std::string> row = {label, InputText(line.input),
                                             std::string(Caption(line.unit))};
             if (line.input == Input::ui_max && design_.state.locked)
-                row.emplace_back(texts::kLocked);
-            if (IsRed(Name(line.input))) row.emplace_back(texts::kRedInput);
+                row.push_back(Translated(texts::kLocked));
+            if (IsRed(Name(line.input))) row.push_back(Translated(texts::kRedInput));
             table.Add(std::move(row));
         }
         table.AppendTo(text_);
@@ -232,12 +239,12 @@ class TextWriter {
     void WriteResults() {
         Table table;
         table.Heading(Caption("gbResult"));
-        table.Add({"", std::string(texts::kComputed), std::string(texts::kSeries),
-                   std::string(texts::kRounded)});
+        table.Add({"", Translated(texts::kComputed), Translated(texts::kSeries),
+                   Translated(texts::kRounded)});
         for (const ResultLine& line : kResultLines) {
             if (line.transistor && !UsesTransistor()) continue;
             table.Add(
-                {std::string(line.label.empty() ? texts::kRatioDeviation : Caption(line.label)),
+                {line.label.empty() ? Translated(texts::kRatioDeviation) : Caption(line.label),
                  line.computed ? FieldText(*line.computed) : std::string(),
                  line.series ? SeriesText(*line.series) : std::string(), FieldText(line.rounded)});
         }
@@ -261,14 +268,14 @@ class TextWriter {
 
     void WriteMessages() {
         if (evaluation_.messages.empty() && !evaluation_.fault) return;
-        text_ += '\n' + std::string(texts::kMessages) + '\n';
+        text_ += '\n' + Translated(texts::kMessages) + '\n';
         for (const std::string& message : evaluation_.messages)
             text_ += std::string(kIndent) + message + '\n';
         if (evaluation_.fault) text_ += std::string(kIndent) + Describe(*evaluation_.fault) + '\n';
     }
 
     void WriteRatings() {
-        text_ += '\n' + std::string(texts::kRatings) + '\n';
+        text_ += '\n' + Translated(texts::kRatings) + '\n';
         const RatingsOutcome& outcome = design_.ratings;
         if (!outcome.ratings) {
             text_ += std::string(kIndent) + Filled(*outcome.reason) + '\n';

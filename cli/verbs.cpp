@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/helptexts.h"
+#include "engine/translation.h"
 
 namespace ferolan {
 
@@ -10,21 +11,21 @@ namespace {
 
 // clang-format off
 constexpr std::array kVerbs = std::to_array<Verb>({
-    // name        alias  value                         takes
-    {"--print",   "",    "",                           kTakesFile | kTakesSettings | kTakesFormat,
+    // name, alias, the verb's own value, what else it takes, summary, function
+    {"--print", "", "", kTakesFile | kTakesSettings | kTakesFormat,
      helptexts::kPrintSummary, RunPrint},
-    {"--sweep",   "",    "SCHLÜSSEL=VON:BIS:SCHRITT",  kTakesFile | kTakesSettings,
-     helptexts::kSweepSummary, RunSweep},
-    {"--help",    "-h",  "",                           kTakesNothing,
+    {"--sweep", "", FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=VON:BIS:SCHRITT"),
+     kTakesFile | kTakesSettings, helptexts::kSweepSummary, RunSweep},
+    {"--help", "-h", "", kTakesNothing,
      helptexts::kHelpSummary, RunHelp},
-    {"--version", "",    "",                           kTakesNothing,
+    {"--version", "", "", kTakesNothing,
      helptexts::kVersionSummary, RunVersion},
 });
 
 constexpr std::array kOptions = std::to_array<Option>({
-    // name       admitted by     value                repeats
-    {"--set",    kTakesSettings, "SCHLÜSSEL=WERT",    true},
-    {"--format", kTakesFormat,   "text|json|csv",     false},
+    // name, the verbs' bit that admits it, its value, whether it repeats
+    {"--set", kTakesSettings, FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=WERT"), true},
+    {"--format", kTakesFormat, "text|json|csv", false},
 });
 // clang-format on
 

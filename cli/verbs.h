@@ -36,14 +36,14 @@ struct Verb {
     std::string_view alias;  // another spelling, "-h"; empty for none
     std::string_view value;  // what the verb itself takes, as the help names it; empty: nothing
     Takes takes;
-    std::string_view summary;  // what it does, for the help
+    std::string_view summary;  // what it does, for the help (translated)
     int (*run)(const Invocation& invocation, Console& console);
 };
 
 struct Option {
     std::string_view name;   // "--set"
     Takes bit;               // the verb's bit that admits it
-    std::string_view value;  // what it takes, as the help names it
+    std::string_view value;  // what it takes, as the help names it (translated)
     bool repeats;            // may be given more than once
 };
 
