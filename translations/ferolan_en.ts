@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>DesignFileTexts</name>
+    <message>
+        <source>Der Entwurf %1 lässt sich nicht öffnen:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf lässt sich nicht als %1 speichern:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignFiles</name>
+    <message>
+        <source>&amp;Öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf %1 wurde geöffnet; dabei wurde Folgendes angepasst oder übergangen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] — Ferolan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Ferolan</name>
     <message>
         <source>Rechenfehler bei %1: %2</source>
@@ -741,6 +785,56 @@
     </message>
     <message>
         <source>SCHLÜSSEL=WERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Ferolan-Entwurf (*.ferolan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf %1 wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowArgumentTexts</name>
+    <message>
+        <source>Aufruf: ferolan [ENTWURF.ferolan]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan: Die Option %1 ist unbekannt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan: Es lässt sich nur ein Entwurf öffnen; %1 ist einer zu viel.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

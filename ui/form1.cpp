@@ -23,6 +23,7 @@
 #include "engine/modepresets.h"
 #include "series/series.h"
 #include "series/seriestables.h"
+#include "ui/designfiles.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
 #include "ui/programmenu.h"
@@ -362,6 +363,7 @@ void TForm1::applyPaletteColours() {
 
 void TForm1::createProgramMenu() {
     bt_menu = new ProgramMenu(this);
+    files_ = new DesignFiles(*this);
 }
 
 void TForm1::findEngineControls() {
