@@ -1,11 +1,14 @@
 // The command line as whole processes, the way a user or a script meets it: `ferolan --print` of
-// one design file against the smallest C++ program that prints a line (hello_cout.cpp), and a
-// sweep of 10,000 values. Each round starts the three as fresh processes, in a rotating order,
+// one design file against the smallest C++ program that prints a line (hello_cout.cpp), a
+// sweep of 10,000 values, and a sweep over every value of the output current (1491 rows), each
+// row a design of its own. Each round starts the four as fresh processes, in a rotating order,
 // with their output going to /dev/null; a ratio is taken within each round and the median of
 // the rounds' ratios is reported, as the machine's speed drifts during a run.
 //
 // Goals: `ferolan --print` at most 2x the one-line program's time; the sweep of 10,000 values at
-// most 100 ms of processor time (user and system time of the process, from wait4).
+// most 100 ms of processor time (user and system time of the process, from wait4). Its rows
+// beyond the ripple's range repeat the design at the limit, so the sweep over the currents,
+// whose rows all differ, shows the cost of a row of its own.
 //
 //   ferolan_bench_cli [rounds]     (default 21 rounds)
 
@@ -97,13 +100,15 @@ int main(int argc, char** argv) {
         {FEROLAN_HELLO},
         {FEROLAN_PROGRAM, "--print", design},
         {FEROLAN_PROGRAM, "--sweep", "output_ripple_mVpp=1:10000:1", design},
+        {FEROLAN_PROGRAM, "--sweep", "output_current_mA=10:1500:1", design},
     };
-    enum { kHello, kPrint, kSweep };
-    std::vector<Sample> samples[3];
+    enum { kHello, kPrint, kSweep, kCurrents, kCount };
+    constexpr int kCurrentRows = 1491;
+    std::vector<Sample> samples[kCount];
     for (const auto& command : commands) Measure(command);  // warm the file cache
     for (int i = 0; i < rounds; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            const int m = (i + k) % 3;
+        for (int k = 0; k < kCount; ++k) {
+            const int m = (i + k) % kCount;
             samples[m].push_back(Measure(commands[m]));
         }
     }
@@ -132,5 +137,10 @@ int main(int argc, char** argv) {
                 median(kPrint, memory), median(kHello, memory), ratio(kPrint, kHello, memory));
     std::printf("--sweep of 10000 values:      %.1f ms processor time, %.1f ms until it ended\n",
                 median(kSweep, cpu), median(kSweep, wall));
+    std::printf(
+        "--sweep of %d currents:     %.1f ms processor time: %.2f us a row beyond the "
+        "one-line program's start\n",
+        kCurrentRows, median(kCurrents, cpu),
+        (median(kCurrents, cpu) - median(kHello, cpu)) * 1e3 / kCurrentRows);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "cli/csv.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 
 #include "engine/ratingskeys.h"
 #include "files/designfile.h"
@@ -10,14 +12,29 @@ namespace ferolan {
 namespace {
 
 constexpr std::string_view kRatingsPrefix = "ratings.";
+// Below this a whole number is written out in full by the shortest text too, never as
+// 1e+05: it has at most as many characters as any exponent form.
+constexpr double kWholeWrittenInFull = 1e5;
 constexpr std::string_view kLowEnd = ".low";
 constexpr std::string_view kHighEnd = ".high";
+
+// The shortest text that reads back to x, as std::to_chars writes it; a small whole number the
+// way for integers, which is the same text at a fraction of the cost.
+void AppendNumber(std::string& text, double x) {
+    char digits[32];
+    const bool whole =
+        x == std::trunc(x) && std::fabs(x) < kWholeWrittenInFull && !(x == 0 && std::signbit(x));
+    const auto [end, error] =
+        whole ? std::to_chars(digits, digits + sizeof digits, static_cast<long long>(x))
+              : std::to_chars(digits, digits + sizeof digits, x);
+    if (error == std::errc()) text.append(digits, end);
+}
 
 }  // namespace
 
 void CsvLine::Separate() {
-    if (!first_) text_ += ',';
-    first_ = false;
+    if (column_ > 0) text_ += ',';
+    ++column_;
 }
 
 void CsvLine::Text(std::string_view cell) {
@@ -36,9 +53,20 @@ void CsvLine::Text(std::string_view cell) {
 
 void CsvLine::Number(double x) {
     Separate();
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x);
-    if (error == std::errc()) text_.append(digits, end);
+    if (!remember_) {
+        AppendNumber(text_, x);
+        return;
+    }
+    if (numbers_.size() < column_) numbers_.resize(column_);
+    Remembered& above = numbers_[column_ - 1];
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    if (!above.set || above.bits != bits) {
+        above.text.clear();
+        AppendNumber(above.text, x);
+        above.bits = bits;
+        above.set = true;
+    }
+    text_ += above.text;
 }
 
 void CsvLine::Integer(long long x) {

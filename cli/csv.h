@@ -5,17 +5,25 @@
 // Numbers are machine numbers: the shortest text that reads back to the same double, with "."
 // whatever the region, so that any program reads them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/designstate.h"
 #include "engine/ratings.h"
 
 namespace ferolan {
 
+// Appends cells to a text, line after line.
 class CsvLine {
   public:
     explicit CsvLine(std::string& text) : text_(text) {}
+
+    // Keeps each column's last number with its text, so that a number equal to the one above
+    // it is not written out again: a sweep changes few of its columns from row to row, and
+    // writing a number is most of a row's cost.
+    void RememberNumbers() { remember_ = true; }
 
     void Text(std::string_view cell);
     void Number(double x);
@@ -23,14 +31,22 @@ class CsvLine {
     void Empty();
     void End() {
         text_ += '\n';
-        first_ = true;
+        column_ = 0;
     }
 
   private:
+    struct Remembered {
+        std::uint64_t bits = 0;
+        std::string text;
+        bool set = false;
+    };
+
     void Separate();
 
     std::string& text_;
-    bool first_ = true;
+    std::size_t column_ = 0;  // the cell being written
+    bool remember_ = false;
+    std::vector<Remembered> numbers_;  // by column
 };
 
 // Texts joined into one cell: the messages, the warnings.

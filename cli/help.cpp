@@ -68,16 +68,24 @@ std::string Wrapped(std::string_view paragraph, std::string_view indent = {}) {
     return Wrapped(paragraph, indent, indent);
 }
 
+// Each part after a blank, appended in place: GCC 12 warns falsely about `" " + text` here.
 std::string Call(const Verb& verb) {
     std::string call = "ferolan ";
     call += verb.name;
-    if (!verb.alias.empty()) call += " | " + std::string(verb.alias);
-    if (!verb.value.empty()) call += " " + Translated(verb.value);
-    if ((verb.takes & kTakesFile) != 0) call += " " + Translated(texts::kFileArgument);
+    const auto add = [&call](std::string_view part) {
+        call += ' ';
+        call += part;
+    };
+    if (!verb.alias.empty()) {
+        add("|");
+        add(verb.alias);
+    }
+    if (!verb.value.empty()) add(Translated(verb.value));
+    if ((verb.takes & kTakesFile) != 0) add(Translated(texts::kFileArgument));
     for (const Option& option : Options()) {
         if ((verb.takes & option.bit) == 0) continue;
-        call += " " + Filled({option.repeats ? texts::kRepeatedArgument : texts::kOptionArgument,
-                              {std::string(option.name), Translated(option.value)}});
+        add(Filled({option.repeats ? texts::kRepeatedArgument : texts::kOptionArgument,
+                    {std::string(option.name), Translated(option.value)}}));
     }
     return call;
 }

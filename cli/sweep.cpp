@@ -227,6 +227,7 @@ int RunSweep(const Invocation& invocation, Console& console) {
 
     std::string text;
     CsvLine line(text);
+    line.RememberNumbers();
     Header(line, base->mode);
     RowNotes notes;
     long long computedRows = 0;
