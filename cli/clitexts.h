@@ -76,6 +76,10 @@ inline constexpr std::string_view kFileUnreadable =
     FEROLAN_TEXT("Ferolan", "Die Datei %1 lässt sich nicht lesen (%2).");
 // %1 the file's name ("-" for the standard input), %2 what reading it found, a sentence.
 inline constexpr std::string_view kInFile = FEROLAN_TEXT("Ferolan", "%1: %2");
+// %1 the largest size of a design file in bytes: a stream (the standard input, a pipe) whose
+// size is known only once it has gone beyond.
+inline constexpr std::string_view kStreamTooLarge = FEROLAN_TEXT(
+    "Ferolan", "Die Eingabe ist zu groß für einen Ferolan-Entwurf: mehr als %1 Bytes.");
 // The name of the standard input when it is read as the file "-".
 inline constexpr std::string_view kStandardInput = FEROLAN_TEXT("Ferolan", "Standardeingabe");
 // %1 the system's reason.

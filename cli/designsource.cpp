@@ -52,7 +52,8 @@ void RefuseSize(Console& console, const std::string& name, std::size_t size) {
     console.Error({texts::kInFile, {Shown(name), Filled(tooLarge)}});
 }
 
-// Reads all of `fd` unless it holds more than the design-file limit.
+// Reads all of `fd` unless it holds more than the design-file limit: a file that grew since its
+// size was looked at, or a stream.
 bool ReadLimited(int fd, const std::string& name, std::string& text, Console& console) {
     char chunk[kReadChunk];
     for (;;) {
@@ -62,7 +63,8 @@ bool ReadLimited(int fd, const std::string& name, std::string& text, Console& co
         if (got == 0) return true;
         text.append(chunk, static_cast<std::size_t>(got));
         if (text.size() > kMaxDesignFileBytes) {
-            RefuseSize(console, name, text.size());
+            const Sentence tooLarge{texts::kStreamTooLarge, {std::to_string(kMaxDesignFileBytes)}};
+            console.Error({texts::kInFile, {Shown(name), Filled(tooLarge)}});
             return false;
         }
     }

@@ -787,6 +787,10 @@
         <source>SCHLÜSSEL=WERT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Eingabe ist zu groß für einen Ferolan-Entwurf: mehr als %1 Bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

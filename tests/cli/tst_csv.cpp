@@ -110,11 +110,16 @@ void CsvTest::texts_are_quoted_when_they_must_be_data() {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("written");
     // RFC 4180: quotes around a cell with a comma, quote or line break; quotes inside doubled.
-    QTest::addRow("plain") << "390 pF" << "390 pF";
-    QTest::addRow("decimal comma") << "36,0 k" << "\"36,0 k\"";
-    QTest::addRow("quote") << "\"buck\" ist keine" << "\"\"\"buck\"\" ist keine\"";
-    QTest::addRow("line break") << "a\nb" << "\"a\nb\"";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("plain") << "390 pF"
+                           << "390 pF";
+    QTest::addRow("decimal comma") << "36,0 k"
+                                   << "\"36,0 k\"";
+    QTest::addRow("quote") << "\"buck\" ist keine"
+                           << "\"\"\"buck\"\" ist keine\"";
+    QTest::addRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void CsvTest::texts_are_quoted_when_they_must_be() {

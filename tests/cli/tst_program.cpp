@@ -49,6 +49,7 @@ class ProgramTest : public QObject {
     void numbers_take_the_separator_of_the_environment_data();
     void numbers_take_the_separator_of_the_environment();
     void design_is_read_from_the_standard_input();
+    void oversized_standard_input_is_refused_once_past_the_limit();
     void lost_output_ends_with_status_2();
     void command_line_loads_no_qt_data();
     void command_line_loads_no_qt();
@@ -140,6 +141,13 @@ void ProgramTest::design_is_read_from_the_standard_input() {
     QVERIFY2(run.err.startsWith("ferolan: Hinweis: Standardeingabe: inputs.output_voltage_V "),
              qPrintable(run.err));
     QVERIFY(run.out.section('\n', 1, 1).contains(",inverter,"));
+}
+
+void ProgramTest::oversized_standard_input_is_refused_once_past_the_limit() {
+    const Run run = RunFerolan({"--print", "-"}, {}, QByteArray(2 * 1024 * 1024, ' '));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QString("ferolan: Fehler: Standardeingabe: Die Eingabe ist zu groß für einen "
+                              "Ferolan-Entwurf: mehr als 1048576 Bytes.\n"));
 }
 
 void ProgramTest::lost_output_ends_with_status_2() {
