@@ -3,7 +3,8 @@
 // The command line as a table: each verb (--print, --sweep, ...) is one row with the function
 // that runs it, each option one row. A verb says what it takes beside itself: a value of its
 // own (--sweep's KEY=FROM:TO:STEP), a design file, settings, a format. The parser
-// (commandline.cpp) and the help read the rows; a new verb is a new row and its function.
+// (commandline.cpp) and the help read the rows; a new verb is a new row and its function. An
+// option for every verb (a language, say) is a row whose bit every verb's row takes.
 
 #include <optional>
 #include <span>
