@@ -491,6 +491,306 @@
         <source>das Steuerzeichen </source>
         <translation>the control character </translation>
     </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Aufrufe zeigt: ferolan --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist keine Option von ferolan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 und %2 lassen sich nicht zusammen ausführen: ein Aufruf, ein Befehl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gehört zu einem Befehl: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert an, auch nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gehört nicht zu %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 liest keine Datei, auch nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Aufruf liest höchstens eine Datei, nicht %1 und %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist zweimal angegeben, zuletzt als %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist kein Format von --print: möglich sind text, json und csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--set braucht SCHLÜSSEL=WERT, zum Beispiel output_current_mA=120, nicht %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Fenster kann nicht geladen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ordner und keine Datei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 darf nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich nicht lesen (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardeingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ließ sich nicht vollständig schreiben (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep braucht SCHLÜSSEL=VON:BIS:SCHRITT, zum Beispiel output_current_mA=50:500:10, nicht %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep durchläuft nur die Schlüssel von &quot;inputs&quot;; %1 ist keiner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: %2 ist keine Zahl (mit Punkt als Dezimaltrennzeichen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Der Schlüssel nimmt nur ganze Zahlen an, nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Der Schlüssel nimmt Spannungen mit höchstens einer Nachkommastelle an, nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Die Schrittweite ist 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Von %2 aus in Schritten von %3 wird %4 nie erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Das wären %2 Zeilen, mehr als die höchstens %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Werte von %2 mit demselben Hinweis: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeilen ohne Entwurf: %1 von %2; ihre Zahlen sind leer (valid ist 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zeile der Reihe ergab einen Entwurf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gekoppelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus der Reihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung R2/R1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (rot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(rot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meldungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauteilbelastungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferolan entwirft Gleichspannungswandler mit dem MC34063.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufrufe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan [DATEI]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet das Fenster. Alle Argumente ohne einen der Befehle unten gehen an das Fenster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DATEI]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1 %2]…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet den Entwurf aus DATEI (ohne DATEI den Entwurf, mit dem das Fenster startet) und gibt ihn aus, im Format text (voreingestellt), json oder csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet den Entwurf für jeden Wert von SCHLÜSSEL von VON bis BIS in Schritten von SCHRITT und gibt je Wert eine CSV-Zeile aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATEI ist ein Ferolan-Entwurf (.ferolan, höchstens %1 Bytes); &quot;-&quot; liest ihn von der Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als Hinweis auf der Fehlerausgabe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die Schlüssel von &quot;inputs&quot; nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird auf die Grenze gesetzt: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json ein Objekt mit inputs, mode, series, valid, fields (Text jedes Ergebnisfelds nach dem Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep durchläuft einen Schlüssel von &quot;inputs&quot;; VON, BIS und SCHRITT sind Zahlen mit Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgabewerte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0  der Entwurf wurde berechnet (bei --sweep: mindestens eine Zeile)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1  für die Eingaben gibt es keinen Entwurf oder die Rechnung scheitert; der Grund steht auf der Fehlerausgabe (bei --sweep: keine Zeile wurde berechnet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2  falscher Aufruf, eine Datei, die sich nicht lesen lässt, oder eine Ausgabe, die sich nicht schreiben lässt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiele:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diode / MC34063</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Ripple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL=VON:BIS:SCHRITT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL=WERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe ist zu groß für einen Ferolan-Entwurf: mehr als %1 Bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
