@@ -78,7 +78,9 @@ double MaximumInputVoltage(const DesignState& state) {
     return InputVoltage(state.at(Input::ui_max), state.at(Input::uin_max));
 }
 
-Evaluation Evaluate(const DesignState& state) {
+namespace {
+
+Evaluation EvaluateWithTexts(const DesignState& state, bool texts) {
     Evaluation evaluation;
     if (MinimumAboveMaximum(MinimumInputVoltage(state), MaximumInputVoltage(state))) {
         evaluation.inputVoltagesRed = true;
@@ -89,12 +91,23 @@ Evaluation Evaluate(const DesignState& state) {
     panel.mode = state.mode;
     panel.inputs = state.inputs;
     panel.series = state.series;
+    panel.wantsTexts = texts;
     evaluation.fault = RunCalculationPass(state.mode, panel, &evaluation.record);
     evaluation.texts = std::move(panel.texts);
     evaluation.tratioColour = panel.tratioColour;
     evaluation.cpeakColour = panel.cpeakColour;
     evaluation.messages = std::move(panel.messages);
     return evaluation;
+}
+
+}  // namespace
+
+Evaluation Evaluate(const DesignState& state) {
+    return EvaluateWithTexts(state, true);
+}
+
+Evaluation EvaluateNumbers(const DesignState& state) {
+    return EvaluateWithTexts(state, false);
 }
 
 }  // namespace ferolan

@@ -75,4 +75,8 @@ struct Evaluation {
 
 Evaluation Evaluate(const DesignState& state);
 
+// Evaluate without the texts of the result fields, which stay empty: the record, colours,
+// messages and fault alone, for whoever computes on with the numbers (a sweep).
+Evaluation EvaluateNumbers(const DesignState& state);
+
 }  // namespace ferolan

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/translation.h"
+
 namespace ferolan {
 
 struct ArithmeticFault {
@@ -20,9 +22,9 @@ using Fault = std::optional<ArithmeticFault>;
 
 // The causes, as the error box names them.
 namespace causes {
-inline constexpr std::string_view kDivisionByZero = "Division durch Null";
-inline constexpr std::string_view kNoNumber = "kein Zahlenwert";
-inline constexpr std::string_view kOverflow = "Überlauf";
+inline constexpr std::string_view kDivisionByZero = FEROLAN_TEXT("Ferolan", "Division durch Null");
+inline constexpr std::string_view kNoNumber = FEROLAN_TEXT("Ferolan", "kein Zahlenwert");
+inline constexpr std::string_view kOverflow = FEROLAN_TEXT("Ferolan", "Überlauf");
 }  // namespace causes
 
 // The text the window shows in its error box, e.g.

@@ -4,12 +4,17 @@
 
 #include <string_view>
 
+#include "engine/translation.h"
+
 namespace ferolan::messages {
 
 inline constexpr std::string_view kMinAboveMax =
-    "Fehler: Minimale Eingangspannung > maximale Eingangsspannung";
-inline constexpr std::string_view kVoltageInput = "Fehler bei Spannungseingabe";
-inline constexpr std::string_view kDutyCycle = "Fehler: Tastverhältnis Ton/(Ton+Toff) > 0,857";
-inline constexpr std::string_view kPeakCurrent = "Hinweis: Peakcurrent > 1,5A";
+    FEROLAN_TEXT("Ferolan", "Fehler: Minimale Eingangspannung > maximale Eingangsspannung");
+inline constexpr std::string_view kVoltageInput =
+    FEROLAN_TEXT("Ferolan", "Fehler bei Spannungseingabe");
+inline constexpr std::string_view kDutyCycle =
+    FEROLAN_TEXT("Ferolan", "Fehler: Tastverhältnis Ton/(Ton+Toff) > 0,857");
+inline constexpr std::string_view kPeakCurrent =
+    FEROLAN_TEXT("Ferolan", "Hinweis: Peakcurrent > 1,5A");
 
 }  // namespace ferolan::messages

@@ -47,6 +47,10 @@ class DesignPanel {
     virtual void SetText(Field field, std::string_view utf8) = 0;
     virtual void SetColour(Field field, FontColour colour) = 0;  // only ed_tratio and ed_cpeak
     virtual void AddMessage(std::string_view utf8) = 0;
+    // Whether the pass formats the fields' texts for SetText. A panel that only wants the
+    // numbers the pass leaves in its record (a sweep) answers false and spares the formatting,
+    // half the cost of a pass; colours and messages come all the same.
+    virtual bool WantsTexts() const { return true; }
 };
 
 // The numbers behind a pass's texts, for whoever computes on with them (part ratings, sweeps).

@@ -125,7 +125,7 @@ std::string RowText(const PresentationRow& row, const TDesignResult& result) {
 }
 
 void WriteRow(const PresentationRow& row, const TDesignResult& result, DesignPanel& panel) {
-    panel.SetText(row.field, RowText(row, result));
+    if (panel.WantsTexts()) panel.SetText(row.field, RowText(row, result));
 }
 
 Fault WriteRows(WrittenBy step, TDesignResult& result, DesignPanel& panel) {

@@ -28,6 +28,7 @@ class RecordingPanel : public DesignPanel {
     FontColour cpeakColour = FontColour::Black;
     std::vector<std::string> messages;
     std::vector<Input> reads;  // every read, in order
+    bool wantsTexts = true;    // false: the pass leaves every result text empty
 
     int& at(Input input) { return inputs[static_cast<int>(input)]; }
     int& at(SeriesBox box) { return series[static_cast<int>(box)]; }
@@ -38,6 +39,7 @@ class RecordingPanel : public DesignPanel {
     void SetText(Field field, std::string_view utf8) override;
     void SetColour(Field field, FontColour colour) override;
     void AddMessage(std::string_view utf8) override;
+    bool WantsTexts() const override { return wantsTexts; }
 };
 
 }  // namespace ferolan

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/translation.h"
 #include "series/engformat.h"
 
 namespace ferolan {
@@ -52,7 +53,8 @@ std::string EngineeringText(double x, std::string_view unit) {
 
 std::string Filled(const Sentence& sentence) {
     std::string text;
-    const std::string_view pattern = sentence.text;
+    const std::string translated = Translated(sentence.text);
+    const std::string_view pattern = translated;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const bool placeholder =
             pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&

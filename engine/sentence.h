@@ -20,8 +20,8 @@ struct Sentence {
     friend bool operator==(const Sentence&, const Sentence&) = default;
 };
 
-// The text with %1 ... %9 replaced by the arguments, as the German interface shows it. A
-// placeholder without an argument stays as it stands.
+// The text in the language chosen (engine/translation.h), with %1 ... %9 replaced by the
+// arguments. A placeholder without an argument stays as it stands.
 std::string Filled(const Sentence& sentence);
 
 // x in engineering notation with its unit, three significant figures and no trailing zeros:

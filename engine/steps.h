@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/translation.h"
+
 namespace ferolan::steps {
 
 // Forming the inputs (before the validity condition).
@@ -48,12 +50,14 @@ inline constexpr std::string_view kRb = "Rb = (Uinmin - Usat - Rsc × Ipeak - 0,
 inline constexpr std::string_view kERb = "e_rb = SeriesValue(rb_series, rkUp, Rb)";
 
 // The design check and the feedback divider.
-inline constexpr std::string_view kDuty = "Tastverhältnis = ton / (ton + toff)";
+inline constexpr std::string_view kDuty =
+    FEROLAN_TEXT("Ferolan", "Tastverhältnis = ton / (ton + toff)");
 inline constexpr std::string_view kR1 = "R1 = 1,25 / (divcur / 10^6)";
 inline constexpr std::string_view kER1 = "e_r1 = SeriesValue(div_series, rkNearest, R1)";
 inline constexpr std::string_view kR2 = "R2 = e_r1 × R2/R1";
 inline constexpr std::string_view kER2 = "e_r2 = SeriesValue(div_series, rkNearest, R2)";
-inline constexpr std::string_view kError = "Fehler = (R2/R1 - e_r2 / e_r1) × 100 / R2/R1";
+inline constexpr std::string_view kError =
+    FEROLAN_TEXT("Ferolan", "Fehler = (R2/R1 - e_r2 / e_r1) × 100 / R2/R1");
 
 // The presentation's own roundings.
 inline constexpr std::string_view kECap = "e_cap = SeriesValue(cap_series, rkNearest, Ct)";

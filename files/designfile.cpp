@@ -1,5 +1,6 @@
 #include "files/designfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -159,6 +160,7 @@ class Reader {
                 read_.notes.push_back(Say(texts::kUnknownKey, {key}));
             if (!read) return std::move(read_);
         }
+        SettleStartValues();
         if (state_.locked && InputVoltagesDiffer(state_)) {
             state_.locked = false;
             read_.notes.push_back(
@@ -170,18 +172,41 @@ class Reader {
     }
 
   private:
-    DesignRead Fail(Sentence error) {
+    // A file that cannot be read gives its error and nothing else.
+    bool Error(Sentence error) {
         read_.error = std::move(error);
         read_.notes.clear();
-        return std::move(read_);
-    }
-    bool Error(Sentence error) {
-        Fail(std::move(error));
         return false;
+    }
+    DesignRead Fail(Sentence error) {
+        Error(std::move(error));
+        return std::move(read_);
     }
 
     long long Tenths(Input volts, Input tenths) const {
         return static_cast<long long>(state_.at(volts)) * kTenthsPerVolt + state_.at(tenths);
+    }
+
+    // A start-up value that the file's mode does not allow (the output voltage of 5 V in the
+    // Inverter) is taken as the mode's nearest, as the window's control would hold it. Values
+    // the file gives are in range already.
+    void SettleStartValues() {
+        for (const InputKey& key : InputKeys()) {
+            if (!key.IsVoltage()) continue;
+            const TenthsRange range = RangeOf(state_, key);
+            const long long tenths = Tenths(key);
+            const long long settled = std::clamp(tenths, range.min, range.max);
+            if (settled == tenths) continue;
+            SetVoltage(state_, key, settled);
+            read_.notes.push_back(
+                Say(texts::kStartValueOutsideMode,
+                    {Path("inputs", key.key), TenthsText(tenths), TenthsText(settled)}));
+        }
+    }
+
+    // A voltage in tenths, signed as the design uses it.
+    long long Tenths(const InputKey& key) const {
+        return std::llround(FileVoltage(state_, key) * kTenthsPerVolt);
     }
 
     bool ReadFormat(const json::Value& file) {

@@ -6,84 +6,108 @@
 
 #include <string_view>
 
+#include "engine/translation.h"
+
 namespace ferolan::designtexts {
 
 // --- Errors: the file is not read, the design stays as it was -------------------------------
 
 // %1 the file's size in bytes, %2 the largest size read.
-inline constexpr std::string_view kTooLarge =
-    "Die Datei ist mit %1 Bytes zu groß für einen Ferolan-Entwurf (höchstens %2 Bytes).";
+inline constexpr std::string_view kTooLarge = FEROLAN_TEXT(
+    "Ferolan",
+    "Die Datei ist mit %1 Bytes zu groß für einen Ferolan-Entwurf (höchstens %2 Bytes).");
 // %1 the reader's message, which begins with the line and column.
-inline constexpr std::string_view kNotJson = "Die Datei ist kein gültiges JSON. %1";
-inline constexpr std::string_view kNotAnObject =
-    "Die Datei enthält keinen Ferolan-Entwurf: ihr äußerster Wert ist kein Objekt.";
-inline constexpr std::string_view kNoFormat =
-    "Die Datei ist kein Ferolan-Entwurf: ihr fehlt \"format\": \"ferolan-design\".";
+inline constexpr std::string_view kNotJson =
+    FEROLAN_TEXT("Ferolan", "Die Datei ist kein gültiges JSON. %1");
+inline constexpr std::string_view kNotAnObject = FEROLAN_TEXT(
+    "Ferolan", "Die Datei enthält keinen Ferolan-Entwurf: ihr äußerster Wert ist kein Objekt.");
+inline constexpr std::string_view kNoFormat = FEROLAN_TEXT(
+    "Ferolan", "Die Datei ist kein Ferolan-Entwurf: ihr fehlt \"format\": \"ferolan-design\".");
 // %1 the format the file names.
-inline constexpr std::string_view kOtherFormat =
-    "Die Datei ist kein Ferolan-Entwurf: ihr Format ist %1, nicht \"ferolan-design\".";
-inline constexpr std::string_view kNoVersion = "Dem Entwurf fehlt seine Version (\"version\").";
+inline constexpr std::string_view kOtherFormat = FEROLAN_TEXT(
+    "Ferolan", "Die Datei ist kein Ferolan-Entwurf: ihr Format ist %1, nicht \"ferolan-design\".");
+inline constexpr std::string_view kNoVersion =
+    FEROLAN_TEXT("Ferolan", "Dem Entwurf fehlt seine Version (\"version\").");
 // %1 the version as the file writes it.
-inline constexpr std::string_view kBadVersion =
-    "Die Version des Entwurfs, %1, ist ungültig: erwartet wird eine ganze Zahl ab 1.";
+inline constexpr std::string_view kBadVersion = FEROLAN_TEXT(
+    "Ferolan", "Die Version des Entwurfs, %1, ist ungültig: erwartet wird eine ganze Zahl ab 1.");
 // %1 the file's version, %2 the newest version this program reads.
-inline constexpr std::string_view kNewerVersion =
+inline constexpr std::string_view kNewerVersion = FEROLAN_TEXT(
+    "Ferolan",
     "Der Entwurf hat die Version %1 und stammt von einem neueren Ferolan; dieses Programm liest "
-    "Entwürfe bis Version %2.";
+    "Entwürfe bis Version %2.");
 // %1 the key.
-inline constexpr std::string_view kMustBeObject = "%1 muss ein Objekt sein.";
-inline constexpr std::string_view kMustBeNumber = "%1 muss eine Zahl sein.";
-inline constexpr std::string_view kMustBeText = "%1 muss ein Text sein.";
-inline constexpr std::string_view kMustBeBoolean = "%1 muss true oder false sein.";
+inline constexpr std::string_view kMustBeObject =
+    FEROLAN_TEXT("Ferolan", "%1 muss ein Objekt sein.");
+inline constexpr std::string_view kMustBeNumber =
+    FEROLAN_TEXT("Ferolan", "%1 muss eine Zahl sein.");
+inline constexpr std::string_view kMustBeText = FEROLAN_TEXT("Ferolan", "%1 muss ein Text sein.");
+inline constexpr std::string_view kMustBeBoolean =
+    FEROLAN_TEXT("Ferolan", "%1 muss true oder false sein.");
 // %1 the key, %2 the value as written.
-inline constexpr std::string_view kNotWhole = "%1 muss eine ganze Zahl sein, nicht %2.";
+inline constexpr std::string_view kNotWhole =
+    FEROLAN_TEXT("Ferolan", "%1 muss eine ganze Zahl sein, nicht %2.");
 inline constexpr std::string_view kTooManyDecimals =
-    "%1 darf höchstens eine Nachkommastelle haben, nicht %2.";
-inline constexpr std::string_view kUnknownMode =
+    FEROLAN_TEXT("Ferolan", "%1 darf höchstens eine Nachkommastelle haben, nicht %2.");
+inline constexpr std::string_view kUnknownMode = FEROLAN_TEXT(
+    "Ferolan",
     "%1 ist keine Betriebsart von Ferolan: möglich sind step-down, step-up, inverter und "
-    "step-up-down.";
+    "step-up-down.");
 
 // --- Settings on the command line ------------------------------------------------------------
 
 // %1 the key.
-inline constexpr std::string_view kUnknownSetting =
+inline constexpr std::string_view kUnknownSetting = FEROLAN_TEXT(
+    "Ferolan",
     "%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME und die "
-    "Schlüssel von \"inputs\".";
+    "Schlüssel von \"inputs\".");
 // %1 the key, %2 the value as given.
-inline constexpr std::string_view kNotANumber = "%1 braucht eine Zahl, nicht %2.";
-inline constexpr std::string_view kNotABoolean = "%1 braucht true oder false, nicht %2.";
+inline constexpr std::string_view kNotANumber =
+    FEROLAN_TEXT("Ferolan", "%1 braucht eine Zahl, nicht %2.");
+inline constexpr std::string_view kNotABoolean =
+    FEROLAN_TEXT("Ferolan", "%1 braucht true oder false, nicht %2.");
 // %1 the key, %2 the value as given.
-inline constexpr std::string_view kUnknownSeries = "%1: %2 ist keine E-Reihe dieses Bauteils.";
+inline constexpr std::string_view kUnknownSeries =
+    FEROLAN_TEXT("Ferolan", "%1: %2 ist keine E-Reihe dieses Bauteils.");
 
 // --- Notes: the file is read, with these changes ---------------------------------------------
 
 // %1 the key, %2 the value as written, %3 the value taken.
 inline constexpr std::string_view kAboveRange =
-    "%1: %2 liegt über dem Höchstwert, übernommen wird %3.";
+    FEROLAN_TEXT("Ferolan", "%1: %2 liegt über dem Höchstwert, übernommen wird %3.");
 inline constexpr std::string_view kBelowRange =
-    "%1: %2 liegt unter dem Mindestwert, übernommen wird %3.";
+    FEROLAN_TEXT("Ferolan", "%1: %2 liegt unter dem Mindestwert, übernommen wird %3.");
 // %1 the key, %2 the value as written.
 inline constexpr std::string_view kTenthsWithoutVolts =
-    "%1: %2 lässt sich nicht einstellen, da ohne ganze Volt die Zehntel nicht zählen; "
-    "übernommen wird 0.0.";
+    FEROLAN_TEXT("Ferolan",
+                 "%1: %2 lässt sich nicht einstellen, da ohne ganze Volt die Zehntel nicht zählen; "
+                 "übernommen wird 0.0.");
+// %1 the key of a voltage the file leaves out, %2 its start-up value, %3 the value taken.
+inline constexpr std::string_view kStartValueOutsideMode = FEROLAN_TEXT(
+    "Ferolan",
+    "%1 fehlt, und sein Startwert %2 ist in dieser Betriebsart nicht möglich; übernommen wird %3.");
 // %1 the key.
-inline constexpr std::string_view kUnknownKey = "%1 ist unbekannt und wurde übergangen.";
+inline constexpr std::string_view kUnknownKey =
+    FEROLAN_TEXT("Ferolan", "%1 ist unbekannt und wurde übergangen.");
 // %1 the key, %2 the value as written.
-inline constexpr std::string_view kSeriesNotOffered =
-    "%1: Die Reihe %2 wird für dieses Bauteil nicht angeboten und wurde übergangen.";
+inline constexpr std::string_view kSeriesNotOffered = FEROLAN_TEXT(
+    "Ferolan", "%1: Die Reihe %2 wird für dieses Bauteil nicht angeboten und wurde übergangen.");
 inline constexpr std::string_view kStepNotOffered =
-    "%1: Die Schrittweite %2 wird nicht angeboten (100, 50, 10, 5 oder 1) und wurde "
-    "übergangen.";
+    FEROLAN_TEXT("Ferolan",
+                 "%1: Die Schrittweite %2 wird nicht angeboten (100, 50, 10, 5 oder 1) und wurde "
+                 "übergangen.");
 // %1 the key of an input that has no step.
 inline constexpr std::string_view kNoStep =
-    "%1 hat keine wählbare Schrittweite und wurde übergangen.";
+    FEROLAN_TEXT("Ferolan", "%1 hat keine wählbare Schrittweite und wurde übergangen.");
 // %1 and %2 the minimum and maximum input voltage as written.
-inline constexpr std::string_view kLockOpened =
+inline constexpr std::string_view kLockOpened = FEROLAN_TEXT(
+    "Ferolan",
     "Die Eingangsspannungen sind als gekoppelt gespeichert, aber verschieden (%1 V und %2 V); "
-    "die Kopplung ist aufgehoben.";
+    "die Kopplung ist aufgehoben.");
 // %1 the key set, %2 the key that followed it, %3 its value.
 inline constexpr std::string_view kLinkedAlong =
-    "%1 hat %2 mitgenommen, da die Eingangsspannungen gekoppelt sind; es ist jetzt %3 "
-    "(locked=false trennt sie).";
+    FEROLAN_TEXT("Ferolan",
+                 "%1 hat %2 mitgenommen, da die Eingangsspannungen gekoppelt sind; es ist jetzt %3 "
+                 "(locked=false trennt sie).");
 
 }  // namespace ferolan::designtexts

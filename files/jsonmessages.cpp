@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "engine/translation.h"
 #include "files/json.h"
 #include "files/jsontext.h"
 #include "files/utf8.h"
@@ -26,39 +27,42 @@ struct Sentence {
 
 // clang-format off
 constexpr std::array kSentences = {
-    Sentence{ErrorKind::EmptyDocument, "Die Datei ist leer oder enthält nur Leerzeichen."},
-    Sentence{ErrorKind::InvalidUtf8, "Die Bytefolge {detail} ist kein gültiges UTF-8; die Datei muss als UTF-8 gespeichert sein."},
-    Sentence{ErrorKind::ValueExpected, "Hier fehlt ein Wert; an seiner Stelle steht {found}."},
-    Sentence{ErrorKind::MemberValueExpected, "Der Wert von {key} fehlt; an seiner Stelle steht {found}."},
-    Sentence{ErrorKind::KeyExpected, "Hier wird ein Schlüssel in Anführungszeichen erwartet; an seiner Stelle steht {found}."},
-    Sentence{ErrorKind::UnquotedKey, "Der Schlüssel {detail} muss in Anführungszeichen stehen: \"{detail}\"."},
-    Sentence{ErrorKind::ColonExpected, "Nach dem Schlüssel {key} fehlt der Doppelpunkt; an seiner Stelle steht {found}."},
-    Sentence{ErrorKind::CommaOrBraceExpected, "Nach dem Wert von {key} fehlt ein Komma oder eine schließende Klammer."},
-    Sentence{ErrorKind::CommaOrBracketExpected, "Nach einem Element des Arrays fehlt ein Komma oder eine schließende Klammer."},
-    Sentence{ErrorKind::TrailingComma, "Nach dem letzten Eintrag steht ein Komma zu viel."},
-    Sentence{ErrorKind::DecimalComma, "Der Wert von {key} ist mit Dezimalkomma geschrieben ({detail}); Dezimalzahlen werden mit Punkt geschrieben: {point}."},
-    Sentence{ErrorKind::TrailingContent, "Nach dem vollständigen Wert folgt noch {found}; die Datei darf nur einen Wert enthalten."},
-    Sentence{ErrorKind::Comment, "Kommentare (// oder /* */) sind in der Datei nicht erlaubt."},
-    Sentence{ErrorKind::SingleQuote, "Texte und Schlüssel stehen in doppelten Anführungszeichen (\"), nicht in einfachen (')."},
-    Sentence{ErrorKind::UnknownWord, "\"{detail}\" ist kein gültiger Wert; erlaubt sind true, false, null, Zahlen, Texte in Anführungszeichen, Arrays und Objekte."},
-    Sentence{ErrorKind::NotFinite, "{detail} ist nicht erlaubt; die Datei enthält nur endliche Zahlen."},
-    Sentence{ErrorKind::LeadingZero, "Die Zahl {detail} beginnt mit einer Null; führende Nullen sind nicht erlaubt."},
-    Sentence{ErrorKind::PlusSign, "Die Zahl {detail} beginnt mit einem Pluszeichen; positive Zahlen stehen ohne Vorzeichen."},
-    Sentence{ErrorKind::InvalidNumber, "\"{detail}\" ist keine gültige Zahl; gültig sind etwa 12, -0.5 oder 4.7e-6, ohne Einheit."},
-    Sentence{ErrorKind::NumberOutOfRange, "Der Betrag der Zahl {detail} ist zu groß oder zu klein; möglich sind 0 und Beträge von etwa 5e-324 bis 1.8e308."},
-    Sentence{ErrorKind::ControlCharacter, "Ein Text enthält das Steuerzeichen {detail}; Steuerzeichen werden als Escape-Sequenz geschrieben, etwa \\t für einen Tabulator."},
-    Sentence{ErrorKind::LineBreakInString, "Ein Text reicht über das Zeilenende hinaus; wahrscheinlich fehlt das schließende Anführungszeichen (ein Zeilenumbruch im Text wird \\n geschrieben)."},
-    Sentence{ErrorKind::InvalidEscape, "Die Escape-Sequenz {detail} ist ungültig; erlaubt sind \\\" \\\\ \\/ \\b \\f \\n \\r \\t und \\u mit vier Hexadezimalziffern."},
-    Sentence{ErrorKind::UnpairedSurrogate, "Die Escape-Sequenz {detail} ist ein UTF-16-Surrogat ohne passende zweite Hälfte."},
-    Sentence{ErrorKind::UnclosedString, "Die Datei endet in einem Text, der in Zeile {earlierLine} beginnt; das schließende Anführungszeichen fehlt."},
-    Sentence{ErrorKind::UnclosedObject, "Die Datei endet, bevor das Objekt aus Zeile {earlierLine} mit } geschlossen ist."},
-    Sentence{ErrorKind::UnclosedArray, "Die Datei endet, bevor das Array aus Zeile {earlierLine} mit ] geschlossen ist."},
-    Sentence{ErrorKind::TooDeep, "Die Werte sind tiefer als {limit} Ebenen ineinander verschachtelt."},
-    Sentence{ErrorKind::DuplicateKey, "Der Schlüssel {key} kommt in diesem Objekt zweimal vor (zuerst in Zeile {earlierLine})."},
+    Sentence{ErrorKind::EmptyDocument, FEROLAN_TEXT("Ferolan", "Die Datei ist leer oder enthält nur Leerzeichen.")},
+    Sentence{ErrorKind::InvalidUtf8, FEROLAN_TEXT("Ferolan", "Die Bytefolge {detail} ist kein gültiges UTF-8; die Datei muss als UTF-8 gespeichert sein.")},
+    Sentence{ErrorKind::ValueExpected, FEROLAN_TEXT("Ferolan", "Hier fehlt ein Wert; an seiner Stelle steht {found}.")},
+    Sentence{ErrorKind::MemberValueExpected, FEROLAN_TEXT("Ferolan", "Der Wert von {key} fehlt; an seiner Stelle steht {found}.")},
+    Sentence{ErrorKind::KeyExpected, FEROLAN_TEXT("Ferolan", "Hier wird ein Schlüssel in Anführungszeichen erwartet; an seiner Stelle steht {found}.")},
+    Sentence{ErrorKind::UnquotedKey, FEROLAN_TEXT("Ferolan", "Der Schlüssel {detail} muss in Anführungszeichen stehen: \"{detail}\".")},
+    Sentence{ErrorKind::ColonExpected, FEROLAN_TEXT("Ferolan", "Nach dem Schlüssel {key} fehlt der Doppelpunkt; an seiner Stelle steht {found}.")},
+    Sentence{ErrorKind::CommaOrBraceExpected, FEROLAN_TEXT("Ferolan", "Nach dem Wert von {key} fehlt ein Komma oder eine schließende Klammer.")},
+    Sentence{ErrorKind::CommaOrBracketExpected, FEROLAN_TEXT("Ferolan", "Nach einem Element des Arrays fehlt ein Komma oder eine schließende Klammer.")},
+    Sentence{ErrorKind::TrailingComma, FEROLAN_TEXT("Ferolan", "Nach dem letzten Eintrag steht ein Komma zu viel.")},
+    Sentence{ErrorKind::DecimalComma, FEROLAN_TEXT("Ferolan", "Der Wert von {key} ist mit Dezimalkomma geschrieben ({detail}); Dezimalzahlen werden mit Punkt geschrieben: {point}.")},
+    Sentence{ErrorKind::TrailingContent, FEROLAN_TEXT("Ferolan", "Nach dem vollständigen Wert folgt noch {found}; die Datei darf nur einen Wert enthalten.")},
+    Sentence{ErrorKind::Comment, FEROLAN_TEXT("Ferolan", "Kommentare (// oder /* */) sind in der Datei nicht erlaubt.")},
+    Sentence{ErrorKind::SingleQuote, FEROLAN_TEXT("Ferolan", "Texte und Schlüssel stehen in doppelten Anführungszeichen (\"), nicht in einfachen (').")},
+    Sentence{ErrorKind::UnknownWord, FEROLAN_TEXT("Ferolan", "\"{detail}\" ist kein gültiger Wert; erlaubt sind true, false, null, Zahlen, Texte in Anführungszeichen, Arrays und Objekte.")},
+    Sentence{ErrorKind::NotFinite, FEROLAN_TEXT("Ferolan", "{detail} ist nicht erlaubt; die Datei enthält nur endliche Zahlen.")},
+    Sentence{ErrorKind::LeadingZero, FEROLAN_TEXT("Ferolan", "Die Zahl {detail} beginnt mit einer Null; führende Nullen sind nicht erlaubt.")},
+    Sentence{ErrorKind::PlusSign, FEROLAN_TEXT("Ferolan", "Die Zahl {detail} beginnt mit einem Pluszeichen; positive Zahlen stehen ohne Vorzeichen.")},
+    Sentence{ErrorKind::InvalidNumber, FEROLAN_TEXT("Ferolan", "\"{detail}\" ist keine gültige Zahl; gültig sind etwa 12, -0.5 oder 4.7e-6, ohne Einheit.")},
+    Sentence{ErrorKind::NumberOutOfRange, FEROLAN_TEXT("Ferolan", "Der Betrag der Zahl {detail} ist zu groß oder zu klein; möglich sind 0 und Beträge von etwa 5e-324 bis 1.8e308.")},
+    Sentence{ErrorKind::ControlCharacter, FEROLAN_TEXT("Ferolan", "Ein Text enthält das Steuerzeichen {detail}; Steuerzeichen werden als Escape-Sequenz geschrieben, etwa \\t für einen Tabulator.")},
+    Sentence{ErrorKind::LineBreakInString, FEROLAN_TEXT("Ferolan", "Ein Text reicht über das Zeilenende hinaus; wahrscheinlich fehlt das schließende Anführungszeichen (ein Zeilenumbruch im Text wird \\n geschrieben).")},
+    Sentence{ErrorKind::InvalidEscape, FEROLAN_TEXT("Ferolan", "Die Escape-Sequenz {detail} ist ungültig; erlaubt sind \\\" \\\\ \\/ \\b \\f \\n \\r \\t und \\u mit vier Hexadezimalziffern.")},
+    Sentence{ErrorKind::UnpairedSurrogate, FEROLAN_TEXT("Ferolan", "Die Escape-Sequenz {detail} ist ein UTF-16-Surrogat ohne passende zweite Hälfte.")},
+    Sentence{ErrorKind::UnclosedString, FEROLAN_TEXT("Ferolan", "Die Datei endet in einem Text, der in Zeile {earlierLine} beginnt; das schließende Anführungszeichen fehlt.")},
+    Sentence{ErrorKind::UnclosedObject, FEROLAN_TEXT("Ferolan", "Die Datei endet, bevor das Objekt aus Zeile {earlierLine} mit } geschlossen ist.")},
+    Sentence{ErrorKind::UnclosedArray, FEROLAN_TEXT("Ferolan", "Die Datei endet, bevor das Array aus Zeile {earlierLine} mit ] geschlossen ist.")},
+    Sentence{ErrorKind::TooDeep, FEROLAN_TEXT("Ferolan", "Die Werte sind tiefer als {limit} Ebenen ineinander verschachtelt.")},
+    Sentence{ErrorKind::DuplicateKey, FEROLAN_TEXT("Ferolan", "Der Schlüssel {key} kommt in diesem Objekt zweimal vor (zuerst in Zeile {earlierLine}).")},
 };
 // clang-format on
 
-constexpr const char* kPosition = "Zeile {line}, Spalte {column}: ";
+constexpr const char* kPosition = FEROLAN_TEXT("Ferolan", "Zeile {line}, Spalte {column}: ");
+
+// Put before the name of an invisible character found, "U+0009".
+constexpr std::string_view kControlCharacter = FEROLAN_TEXT("Ferolan", "das Steuerzeichen ");
 
 // Details and keys longer than this many characters are cut, ending in "…".
 constexpr std::size_t kLongestShown = 40;
@@ -100,7 +104,7 @@ std::string ShownCharacter(std::string_view character) {
     const char32_t c = sequence.codePoint;
     if (sequence.length == 0) return utf8::HexBytes(character);
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-        return "das Steuerzeichen " + utf8::CodePointName(c);
+        return Translated(kControlCharacter) + utf8::CodePointName(c);
     }
     const std::string quoted = "\"" + std::string(character) + "\"";
     if (c < 0x80) return quoted;
@@ -152,9 +156,9 @@ void AppendFilled(std::string& out, std::string_view sentence, const Error& erro
 
 std::string ErrorMessage(const Error& error) {
     std::string message;
-    AppendFilled(message, kPosition, error);
+    AppendFilled(message, Translated(kPosition), error);
     for (const Sentence& sentence : kSentences) {
-        if (sentence.kind == error.kind) AppendFilled(message, sentence.text, error);
+        if (sentence.kind == error.kind) AppendFilled(message, Translated(sentence.text), error);
     }
     return message;
 }

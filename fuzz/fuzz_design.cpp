@@ -3,9 +3,9 @@
 // on request as typed too), every series index, two decimal separators.
 //
 // Input, little-endian, zero where it runs out:
-//   int16 mode, uint8 separator (bit 0: ","), uint32 raw (bit i < 13: input i as typed, any
-//   32-bit value; bit 13 + j: series box j any index; bit 20: the clamped spin edits read as
-//   typed too), int32 × 13 inputs in the order of engine/pass.h's Input, int32 × 7 series.
+//   int16 mode, uint8 separator (bit 0: ","), uint32 raw (bit i < 14: input i as typed, any
+//   32-bit value; bit 14 + j: series box j any index; bit 21: the clamped spin edits read as
+//   typed too), int32 × 14 inputs in the order of engine/pass.h's Input, int32 × 7 series.
 //   An input not marked raw is brought into its control's range (value mod the range's width),
 //   a series index not marked raw into -1..6.
 //
@@ -43,7 +43,7 @@ using namespace ferolan::fuzz;
 
 namespace {
 
-constexpr int kRawClampedBit = 20;
+constexpr int kRawClampedBit = kInputCount + kSeriesBoxCount;
 
 // A panel whose clamped spin edits give the typed value: the engine on inputs no window sends.
 class TypedPanel : public RecordingPanel {

@@ -91,11 +91,11 @@ for name, (flags, minimum, maximum, increment, text) in TEXT.items():
     body = text.encode("utf-16-le") if flags & 1 else text.encode("latin-1")
     write("fuzz_integer_text", name, head + body)
 
-# fuzz_design: int16 mode, uint8 separator (bit 0 ","), uint32 raw, int32 × 13 inputs
-# (ui_min uin_min ui_max uin_max uf usat ua uan freq current ripple thfe divcur), int32 × 7
+# fuzz_design: int16 mode, uint8 separator (bit 0 ","), uint32 raw, int32 × 14 inputs
+# (ui_min uin_min ui_max uin_max uf usat ua uan freq current ripple thfe divcur tusat), int32 × 7
 # series (cap coil cout rsc div rbe rb). All seeds mark every value raw, so it is used as
-# written; the clamped spin edits still read it clamped unless bit 20 is set too.
-ALL_RAW = (1 << 20) - 1
+# written; the clamped spin edits still read it clamped unless bit 21 is set too.
+ALL_RAW = (1 << 21) - 1
 START_SERIES = (2, 1, 1, 2, 3, 2, 2)
 DESIGNS = {
     # The start-up design and the worked examples of the equations.
@@ -119,7 +119,7 @@ DESIGNS = {
     # Typed far outside the ranges, and the clamped spin edits as typed.
     "typed-extremes": (1, 0, 0, (INT_MAX, INT_MIN, INT_MIN, INT_MAX, 0, 0, INT_MIN, INT_MIN,
                                  0, 0, 0, 0, 0)),
-    "clamped-as-typed-zero-frequency": (0, 1, 1 << 20, (12, 0, 12, 0, 600, 800, 5, 0, 0, 50,
+    "clamped-as-typed-zero-frequency": (0, 1, 1 << 21, (12, 0, 12, 0, 600, 800, 5, 0, 0, 50,
                                                         10, 20, 100)),
     "mode-outside-the-four": (-32768, 1, 0, (5, 0, 5, 0, 600, 800, 12, 0, 50, 50, 100, 20, 100)),
 }
@@ -128,7 +128,7 @@ for name, (mode, separator, extra, inputs) in DESIGNS.items():
     if name == "typed-extremes":
         series = (-1, INT_MAX, INT_MIN, 7, -2, 6, 0)
     data = struct.pack("<hBI", mode, separator, ALL_RAW | extra)
-    data += struct.pack("<13i", *inputs) + struct.pack("<7i", *series)
+    data += struct.pack("<14i", *inputs, 800) + struct.pack("<7i", *series)
     write("fuzz_design", name, data)
 
 # fuzz_json: the document itself. A design file, every kind of value and escape, the edges the
@@ -174,3 +174,51 @@ JSON = {
 }
 for name, data in JSON.items():
     write("fuzz_json", name, data)
+
+# fuzz_design_file: the file itself. A complete design as the program writes it, files with
+# values to clamp, adjust and pass over, and one file for each reason a file is refused.
+DESIGN_FILE = """{
+  "format": "ferolan-design",
+  "version": 1,
+  "mode": "step-up-down",
+  "inputs": {
+    "input_voltage_min_V": 5.0,
+    "input_voltage_max_V": 5.0,
+    "output_voltage_V": 12.0,
+    "output_current_mA": 50,
+    "output_ripple_mVpp": 100,
+    "diode_forward_mV": 600,
+    "switch_saturation_mV": 800,
+    "frequency_kHz": 50,
+    "divider_current_uA": 100,
+    "transistor_hfe": 20,
+    "transistor_saturation_mV": 800
+  },
+  "series": {"Ct": "E12", "Lmin": "E6", "Cout": "E6", "Rsc": "E12", "divider": "E192",
+             "Rbe": "E12", "Rb": "E12"},
+  "steps": {"output_current_mA": 10, "output_ripple_mVpp": 5, "diode_forward_mV": 10,
+            "switch_saturation_mV": 50, "frequency_kHz": 10, "divider_current_uA": 10,
+            "transistor_hfe": 5, "transistor_saturation_mV": 50},
+  "locked": true,
+  "results": {"fields": {"ed_cap": "636 pF"}, "messages": [], "ratings": null}
+}
+"""
+HEAD = '{"format": "ferolan-design", "version": 1, '
+DESIGN_FILES = {
+    "step-up-down": DESIGN_FILE,
+    "inverter-negative-output": HEAD + '"mode": "inverter", "inputs": {"output_voltage_V": -12.5}}',
+    "clamped-and-adjusted": HEAD + '"inputs": {"output_current_mA": 2000, "frequency_kHz": -1e300, '
+                                   '"input_voltage_min_V": 41, "output_voltage_V": 0.7}}',
+    "passed-over": HEAD + '"colour": 1, "inputs": {"uout": 5}, "series": {"Ct": "E192", "L": "E6"}, '
+                          '"steps": {"frequency_kHz": 7, "output_voltage_V": 1}}',
+    "lock-opened": HEAD + '"inputs": {"input_voltage_min_V": 10.5, "input_voltage_max_V": 15}, '
+                          '"locked": true}',
+    "other-format": '{"format": "kicad", "version": 1}',
+    "newer-version": '{"format": "ferolan-design", "version": 2}',
+    "wrong-types": HEAD + '"inputs": {"frequency_kHz": "50"}}',
+    "too-many-decimals": HEAD + '"inputs": {"output_voltage_V": 5.25}}',
+    "unknown-mode": HEAD + '"mode": "buck"}',
+    "not-json": '{"format": "ferolan-design",, }',
+}
+for name, text in DESIGN_FILES.items():
+    write("fuzz_design_file", name, text.encode("utf-8"))

@@ -10,6 +10,10 @@ namespace ferolan {
 class Application : public QApplication {
   public:
     Application(int& argc, char** argv);
+
+    // The names under which the program keeps its settings (the recent designs): set by the
+    // constructor, and by tests that run on a plain QApplication.
+    static void SetNames();
 };
 
 }  // namespace ferolan

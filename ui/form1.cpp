@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,10 @@
 #include "engine/inputtable.h"
 #include "engine/messages.h"
 #include "engine/modepresets.h"
+#include "engine/translation.h"
 #include "series/series.h"
 #include "series/seriestables.h"
+#include "ui/designfiles.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
 #include "ui/programmenu.h"
@@ -42,6 +45,8 @@ const QColor kResultBackground{255, 255, 225};
 const QColor kBlack{0, 0, 0};
 const QColor kRed{255, 0, 0};
 constexpr int kMessageRowHeight = 13;
+// Where a message of the list keeps its German text.
+constexpr int kGermanText = Qt::UserRole;
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -118,7 +123,7 @@ class TForm1::Panel : public DesignPanel {
             SetTextColour(edit, QPalette::Text, wanted);
     }
 
-    void AddMessage(std::string_view utf8) override { form_.ListBox1->addItem(Text(utf8)); }
+    void AddMessage(std::string_view utf8) override { form_.addMessage(utf8); }
 
   private:
     template <typename Enum>
@@ -152,6 +157,7 @@ TForm1::TForm1(QWidget* parent)
     createResultFields();
     createPictureAndMessages();
     findEngineControls();
+    retranslate();
     createStepMenu();
     createProgramMenu();
     applyPaletteColours();
@@ -180,7 +186,7 @@ QWidget* TForm1::parentNamed(const char* name) {
 
 void TForm1::createGroups() {
     for (const form::GroupRow& row : form::Groups()) {
-        auto* group = new CaptionGroupBox(Text(row.caption), this);
+        auto* group = new CaptionGroupBox(this);
         group->setObjectName(QString::fromLatin1(row.name));
         group->setGeometry(Geometry(row.box));
     }
@@ -192,7 +198,7 @@ void TForm1::createGroups() {
 void TForm1::createModeButtons() {
     QWidget* group = parentNamed("gbMode");
     for (const form::ModeRow& row : form::ModeButtons()) {
-        auto* button = new ModeButton(Text(row.caption), row.tag, group);
+        auto* button = new ModeButton(tr(row.caption), row.tag, group);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(Geometry(row.box));
         // Liberation Sans and the style's larger indicator need a little more room than the
@@ -209,7 +215,7 @@ void TForm1::createModeButtons() {
 void TForm1::createLabels() {
     using enum form::LabelLook;
     for (const form::LabelRow& row : form::Labels()) {
-        auto* label = new QLabel(Text(row.caption), parentNamed(row.parent));
+        auto* label = new QLabel(tr(row.caption), parentNamed(row.parent));
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(Geometry(row.box));
         switch (row.look) {
@@ -252,9 +258,6 @@ void TForm1::createSpinEdits() {
         edit->setObjectName(Text(Name(row.input)));
         edit->setGeometry(Geometry(row.box));
         edit->SetTag(spec.menuTag);
-        edit->setToolTip(Text(row.hint));
-        edit->setAccessibleName(Text(row.spokenName));
-        edit->setAccessibleDescription(Text(row.hint));
         edit->SetAutoSelect(false);
         edit->SetIncrement(spec.step);
         edit->SetMinValue(
@@ -273,10 +276,6 @@ void TForm1::createSeriesSelectors() {
         combo->setObjectName(Text(Name(row.box)));
         combo->setGeometry(Geometry(row.geometry));
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setAccessibleName(Text(row.spokenName));
-        combo->setAccessibleDescription(
-            QStringLiteral("Normreihe, auf die der Wert gerundet wird: E3 bis E96%1")
-                .arg(spec.offersE192 ? QStringLiteral(" oder E192") : QString()));
         for (int series = 0; series < SeriesOffered(row.box); ++series)
             combo->addItem(Text(SeriesName(series)));
         combo->setCurrentIndex(spec.startItem);
@@ -291,11 +290,6 @@ void TForm1::createResultFields() {
         field->setGeometry(Geometry(row.box));
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
-        field->setAccessibleName(Text(row.spokenName));
-        field->setAccessibleDescription(
-            Text(row.spokenName).endsWith(QLatin1String("aus der Normreihe"))
-                ? QStringLiteral("Wert aus der gewählten Normreihe, mit Einheit")
-                : QStringLiteral("Ergebnis der Berechnung, mit Einheit"));
         QPalette colours = field->palette();
         colours.setColor(QPalette::Base, row.background == form::Background::Result
                                              ? kResultBackground
@@ -316,7 +310,56 @@ void TForm1::createPictureAndMessages() {
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setFocusPolicy(Qt::ClickFocus);
     ListBox1->setItemDelegate(new MessageRowDelegate(ListBox1));
-    ListBox1->setAccessibleName(QStringLiteral("Meldungen"));
+}
+
+// Every text of the window in the language chosen: called once the controls exist, and again
+// whenever the language changes. Symbols and units are no words and stay as they are.
+void TForm1::retranslate() {
+    for (const form::GroupRow& row : form::Groups())
+        findChild<QGroupBox*>(QString::fromLatin1(row.name))->setTitle(tr(row.caption));
+    for (const form::ModeRow& row : form::ModeButtons())
+        findChild<ModeButton*>(QString::fromLatin1(row.name))->setText(tr(row.caption));
+    for (const form::LabelRow& row : form::Labels()) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(row.name));
+        label->setText(tr(row.caption));
+        if (form::SizedToText(row.look)) label->resize(OneLineTextSize(*label));
+    }
+    if (const ModePreset* preset = PresetOf(FMode))
+        Label16->setText(Text(Translated(preset->title)));
+    for (const form::SpinRow& row : form::SpinEdits()) {
+        SpinEditBase* edit = inputs_[static_cast<int>(row.input)];
+        edit->setToolTip(tr(row.hint));
+        edit->setAccessibleName(tr(row.spokenName));
+        edit->setAccessibleDescription(tr(row.hint));
+    }
+    for (const form::SeriesRow& row : form::SeriesSelectors()) {
+        QComboBox* combo = seriesBoxes_[static_cast<int>(row.box)];
+        combo->setAccessibleName(tr(row.spokenName));
+        combo->setAccessibleDescription(
+            SpecOf(row.box).offersE192
+                ? tr("Normreihe, auf die der Wert gerundet wird: E3 bis E96 oder E192")
+                : tr("Normreihe, auf die der Wert gerundet wird: E3 bis E96"));
+    }
+    for (const form::ResultRow& row : form::ResultFields()) {
+        auto* field = findChild<QLineEdit*>(QString::fromLatin1(row.name));
+        field->setAccessibleName(tr(row.spokenName));
+        const bool rounded = QLatin1String(row.spokenName).endsWith(QLatin1String("Normreihe"));
+        field->setAccessibleDescription(rounded
+                                            ? tr("Wert aus der gewählten Normreihe, mit Einheit")
+                                            : tr("Ergebnis der Berechnung, mit Einheit"));
+    }
+    ListBox1->setAccessibleName(tr("Meldungen"));
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        QListWidgetItem* item = ListBox1->item(i);
+        item->setText(Text(Translated(item->data(kGermanText).toString().toStdString())));
+    }
+}
+
+// A message in the language chosen, keeping its German text for a later change of language.
+void TForm1::addMessage(std::string_view german) {
+    auto* item = new QListWidgetItem(Text(Translated(german)));
+    item->setData(kGermanText, Text(german));
+    ListBox1->addItem(item);
 }
 
 // The items are named N1001, N501, N101, N51 and N11: "N", the caption and "1".
@@ -363,6 +406,7 @@ void TForm1::applyPaletteColours() {
 
 void TForm1::createProgramMenu() {
     bt_menu = new ProgramMenu(this);
+    files_ = new DesignFiles(*this);
     AddReportItem(*this);
 }
 
@@ -494,7 +538,7 @@ void TForm1::showMode(const ModePreset& preset) {
     se_ua->SetMaxValue(preset.outputRange.max);
     se_ua->SetMinValue(preset.outputRange.min);
     Image1->LoadPicture(Text(preset.picture));
-    Label16->setText(Text(preset.title));
+    Label16->setText(Text(Translated(preset.title)));
     gbTrans->setEnabled(preset.transistorGroup);
 }
 
@@ -579,7 +623,7 @@ void TForm1::checkInputVoltagesAndCalculate() {
         Calculate();
     } else {
         setInputVoltageColour(kRed);
-        ListBox1->addItem(Text(messages::kMinAboveMax));
+        addMessage(messages::kMinAboveMax);
         emit DesignChanged();
     }
 }
@@ -620,6 +664,7 @@ void TForm1::SetStep(const QAction& sender) {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ApplyRegionalDecimalSeparator();
+    if (event->type() == QEvent::LanguageChange && ListBox1 != nullptr) retranslate();
     // Only once the window is built: its children are coloured as they are created.
     if (event->type() == QEvent::PaletteChange && ListBox1 != nullptr) {
         applyPaletteColours();

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/designstate.h"
 #include "engine/pass.h"
@@ -21,6 +22,7 @@ class QListWidget;
 namespace ferolan {
 
 class CaptionGroupBox;
+class DesignFiles;
 struct ModePreset;
 class LockLabel;
 class ModeButton;
@@ -56,6 +58,8 @@ class TForm1 : public QDialog {
 
     // The window's menu button, for what lies beyond the designed window.
     ProgramMenu* Menu() const { return bt_menu; }
+    // Design files: open, save, the recent designs, the title and the question before closing.
+    DesignFiles* Files() const { return files_; }
 
     // Toggles the input-voltage lock, as a click on it does.
     static QKeySequence LockShortcut();
@@ -92,6 +96,8 @@ class TForm1 : public QDialog {
     void createPictureAndMessages();
     void createStepMenu();
     void createProgramMenu();
+    void retranslate();
+    void addMessage(std::string_view german);
     void findEngineControls();
     void applyPaletteColours();
     void setTabOrder();
@@ -122,6 +128,7 @@ class TForm1 : public QDialog {
     QListWidget* ListBox1 = nullptr;
     TPopupMenu* PopupMenu1 = nullptr;
     ProgramMenu* bt_menu = nullptr;
+    DesignFiles* files_ = nullptr;
     SpinEditBase* se_ui_min = nullptr;
     SpinEditBase* se_uin_min = nullptr;
     SpinEditBase* se_ui_max = nullptr;

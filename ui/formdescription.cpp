@@ -1,5 +1,6 @@
 #include "ui/formdescription.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace ferolan::form {
@@ -12,24 +13,24 @@ using enum Background;
 // clang-format off
 
 constexpr std::array kGroups{
-    GroupRow{"gbMode", "Mode", {388, 4, 417, 45}},
-    GroupRow{"gbInput", "Eingang", {388, 52, 417, 53}},
-    GroupRow{"gbOutput", "Ausgang", {388, 108, 417, 53}},
-    GroupRow{"gbPreset", "Diode / MC34063", {388, 164, 417, 89}},
-    GroupRow{"gbTrans", "Transistor", {388, 256, 417, 53}},
-    GroupRow{"gbResult", "Result", {388, 312, 417, 217}},
+    GroupRow{"gbMode", QT_TRANSLATE_NOOP("ferolan::TForm1", "Mode"), {388, 4, 417, 45}},
+    GroupRow{"gbInput", QT_TRANSLATE_NOOP("ferolan::TForm1", "Eingang"), {388, 52, 417, 53}},
+    GroupRow{"gbOutput", QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgang"), {388, 108, 417, 53}},
+    GroupRow{"gbPreset", QT_TRANSLATE_NOOP("ferolan::TForm1", "Diode / MC34063"), {388, 164, 417, 89}},
+    GroupRow{"gbTrans", QT_TRANSLATE_NOOP("ferolan::TForm1", "Transistor"), {388, 256, 417, 53}},
+    GroupRow{"gbResult", QT_TRANSLATE_NOOP("ferolan::TForm1", "Result"), {388, 312, 417, 217}},
     GroupRow{"gbCalc", "", {0, 440, 385, 89}},
 };
 
 constexpr std::array kModeButtons{
-    ModeRow{"RadioButton1", "Step-Down", {16, 18, 73, 17}, 0},
-    ModeRow{"RadioButton2", "Step-Up", {112, 18, 73, 17}, 1},
-    ModeRow{"RadioButton3", "Inverter", {208, 18, 73, 17}, 2},
-    ModeRow{"RadioButton4", "Step-Up/Down", {304, 18, 93, 17}, 3},
+    ModeRow{"RadioButton1", QT_TRANSLATE_NOOP("ferolan::TForm1", "Step-Down"), {16, 18, 73, 17}, 0},
+    ModeRow{"RadioButton2", QT_TRANSLATE_NOOP("ferolan::TForm1", "Step-Up"), {112, 18, 73, 17}, 1},
+    ModeRow{"RadioButton3", QT_TRANSLATE_NOOP("ferolan::TForm1", "Inverter"), {208, 18, 73, 17}, 2},
+    ModeRow{"RadioButton4", QT_TRANSLATE_NOOP("ferolan::TForm1", "Step-Up/Down"), {304, 18, 93, 17}, 3},
 };
 
 constexpr std::array kLabels{
-    LabelRow{nullptr, "Label16", "Step-Down", {104, 36, 185, 20}, Title},
+    LabelRow{nullptr, "Label16", QT_TRANSLATE_NOOP("ferolan::TForm1", "Step-Down"), {104, 36, 185, 20}, Title},
 
     LabelRow{"gbInput", "Label1", "Uinmin", {14, 24, 32, 13}, Normal},
     LabelRow{"gbInput", "Label22", ",", {99, 20, 7, 24}, Comma},
@@ -43,7 +44,7 @@ constexpr std::array kLabels{
     LabelRow{"gbOutput", "Label5", "V", {136, 24, 7, 13}, Normal},
     LabelRow{"gbOutput", "Label10", "Iout", {156, 24, 18, 13}, Normal},
     LabelRow{"gbOutput", "Label11", "mA", {240, 24, 15, 13}, Normal},
-    LabelRow{"gbOutput", "Label25", "Output Ripple", {282, 16, 36, 29}, Wrapped},
+    LabelRow{"gbOutput", "Label25", QT_TRANSLATE_NOOP("ferolan::TForm1", "Output Ripple"), {282, 16, 36, 29}, Wrapped},
     LabelRow{"gbOutput", "Label26", "mVpp", {384, 24, 27, 13}, Normal},
 
     LabelRow{"gbPreset", "Label8", "Uf", {10, 24, 11, 13}, Normal},
@@ -52,7 +53,7 @@ constexpr std::array kLabels{
     LabelRow{"gbPreset", "Label4", "kHz", {100, 60, 19, 13}, Normal},
     LabelRow{"gbPreset", "Label37", "Usat", {148, 60, 22, 13}, Normal},
     LabelRow{"gbPreset", "Label38", "mV", {240, 60, 15, 13}, Normal},
-    LabelRow{"gbPreset", "Label17", "Divider Current", {282, 54, 37, 29}, Wrapped},
+    LabelRow{"gbPreset", "Label17", QT_TRANSLATE_NOOP("ferolan::TForm1", "Divider Current"), {282, 54, 37, 29}, Wrapped},
     LabelRow{"gbPreset", "Label19", "µA", {384, 60, 13, 13}, Normal},
 
     LabelRow{"gbTrans", "Label31", "h", {8, 22, 6, 13}, TooltipText},
@@ -81,62 +82,62 @@ constexpr std::array kLabels{
 
 // The spin edits in tab order within their groups.
 constexpr std::array kSpinEdits{
-    SpinRow{"gbInput", Input::ui_min, {52, 20, 45, 22}, "Minimale Eingangsspannung", "Minimale Eingangsspannung, Volt"},
-    SpinRow{"gbInput", Input::uin_min, {108, 20, 41, 22}, "Minimale Eingangsspannung", "Minimale Eingangsspannung, Zehntelvolt"},
-    SpinRow{"gbInput", Input::ui_max, {284, 20, 45, 22}, "Maximale Eingangsspannung", "Maximale Eingangsspannung, Volt"},
-    SpinRow{"gbInput", Input::uin_max, {340, 20, 41, 22}, "Maximale Eingangsspannung", "Maximale Eingangsspannung, Zehntelvolt"},
+    SpinRow{"gbInput", Input::ui_min, {52, 20, 45, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Minimale Eingangsspannung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Minimale Eingangsspannung, Volt")},
+    SpinRow{"gbInput", Input::uin_min, {108, 20, 41, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Minimale Eingangsspannung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Minimale Eingangsspannung, Zehntelvolt")},
+    SpinRow{"gbInput", Input::ui_max, {284, 20, 45, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Maximale Eingangsspannung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Maximale Eingangsspannung, Volt")},
+    SpinRow{"gbInput", Input::uin_max, {340, 20, 41, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Maximale Eingangsspannung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Maximale Eingangsspannung, Zehntelvolt")},
 
-    SpinRow{"gbOutput", Input::ua, {36, 20, 45, 22}, "Ausgangsspannung", "Ausgangsspannung, Volt"},
-    SpinRow{"gbOutput", Input::uan, {92, 20, 41, 22}, "Ausgangsspannung", "Ausgangsspannung, Zehntelvolt"},
-    SpinRow{"gbOutput", Input::current, {176, 20, 61, 22}, "Ausgangsstrom", "Ausgangsstrom, Milliampere"},
-    SpinRow{"gbOutput", Input::ripple, {320, 19, 61, 22}, "Welligkeit Uout", "Welligkeit der Ausgangsspannung, Millivolt Spitze-Spitze"},
+    SpinRow{"gbOutput", Input::ua, {36, 20, 45, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgangsspannung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgangsspannung, Volt")},
+    SpinRow{"gbOutput", Input::uan, {92, 20, 41, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgangsspannung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgangsspannung, Zehntelvolt")},
+    SpinRow{"gbOutput", Input::current, {176, 20, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgangsstrom"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausgangsstrom, Milliampere")},
+    SpinRow{"gbOutput", Input::ripple, {320, 19, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Welligkeit Uout"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Welligkeit der Ausgangsspannung, Millivolt Spitze-Spitze")},
 
-    SpinRow{"gbPreset", Input::uf, {36, 20, 61, 22}, "Flußspannung Diode", "Flussspannung der Diode, Millivolt"},
-    SpinRow{"gbPreset", Input::freq, {36, 56, 61, 22}, "Oszillatorfrequenz", "Minimale Oszillatorfrequenz, Kilohertz"},
-    SpinRow{"gbPreset", Input::usat, {176, 56, 61, 22}, "UCEsat Transistor(en)", "Sättigungsspannung des Schalters, Millivolt"},
-    SpinRow{"gbPreset", Input::divcur, {320, 56, 61, 22}, "Strom Spannungsteiler", "Strom durch den Spannungsteiler, Mikroampere"},
+    SpinRow{"gbPreset", Input::uf, {36, 20, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Flußspannung Diode"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Flussspannung der Diode, Millivolt")},
+    SpinRow{"gbPreset", Input::freq, {36, 56, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Oszillatorfrequenz"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Minimale Oszillatorfrequenz, Kilohertz")},
+    SpinRow{"gbPreset", Input::usat, {176, 56, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "UCEsat Transistor(en)"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Sättigungsspannung des Schalters, Millivolt")},
+    SpinRow{"gbPreset", Input::divcur, {320, 56, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Strom Spannungsteiler"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Strom durch den Spannungsteiler, Mikroampere")},
 
-    SpinRow{"gbTrans", Input::thfe, {36, 18, 61, 22}, "Großsignalverstärkung", "Stromverstärkung hfe des Transistors"},
-    SpinRow{"gbTrans", Input::tusat, {176, 20, 61, 22}, "Uce-Stat", "Sättigungsspannung des Transistors, Millivolt"},
+    SpinRow{"gbTrans", Input::thfe, {36, 18, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Großsignalverstärkung"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Stromverstärkung hfe des Transistors")},
+    SpinRow{"gbTrans", Input::tusat, {176, 20, 61, 22}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Uce-Stat"), QT_TRANSLATE_NOOP("ferolan::TForm1", "Sättigungsspannung des Transistors, Millivolt")},
 };
 
 constexpr std::array kSeriesSelectors{
-    SeriesRow{SeriesBox::pr_cap, {244, 20, 53, 21}, "Normreihe für Ct"},
-    SeriesRow{SeriesBox::pr_coil, {244, 48, 53, 21}, "Normreihe für Lmin"},
-    SeriesRow{SeriesBox::pr_cout, {244, 76, 53, 21}, "Normreihe für Cout"},
-    SeriesRow{SeriesBox::pr_rsc, {244, 104, 53, 21}, "Normreihe für Rsc"},
-    SeriesRow{SeriesBox::pr_div, {340, 132, 53, 21}, "Normreihe für R1 und R2"},
-    SeriesRow{SeriesBox::pr_rbe, {244, 160, 53, 21}, "Normreihe für Rbe"},
-    SeriesRow{SeriesBox::pr_rb, {244, 188, 53, 21}, "Normreihe für Rb"},
+    SeriesRow{SeriesBox::pr_cap, {244, 20, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für Ct")},
+    SeriesRow{SeriesBox::pr_coil, {244, 48, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für Lmin")},
+    SeriesRow{SeriesBox::pr_cout, {244, 76, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für Cout")},
+    SeriesRow{SeriesBox::pr_rsc, {244, 104, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für Rsc")},
+    SeriesRow{SeriesBox::pr_div, {340, 132, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für R1 und R2")},
+    SeriesRow{SeriesBox::pr_rbe, {244, 160, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für Rbe")},
+    SeriesRow{SeriesBox::pr_rb, {244, 188, 53, 21}, QT_TRANSLATE_NOOP("ferolan::TForm1", "Normreihe für Rb")},
 };
 
 constexpr std::array kResultFields{
-    ResultRow{"gbResult", "ed_cap", {52, 20, 69, 21}, Result, "Ct berechnet"},
-    ResultRow{"gbResult", "ed_e_cap", {324, 20, 69, 21}, Result, "Ct aus der Normreihe"},
-    ResultRow{"gbResult", "ed_coil", {52, 48, 69, 21}, Result, "Lmin berechnet"},
-    ResultRow{"gbResult", "ed_e_coil", {324, 48, 69, 21}, Result, "Lmin aus der Normreihe"},
-    ResultRow{"gbResult", "ed_cout", {52, 76, 69, 21}, Result, "Cout berechnet"},
-    ResultRow{"gbResult", "ed_e_cout", {324, 76, 69, 21}, Result, "Cout aus der Normreihe"},
-    ResultRow{"gbResult", "ed_rsc", {52, 104, 69, 21}, Result, "Rsc berechnet"},
-    ResultRow{"gbResult", "ed_e_rsc", {324, 104, 69, 21}, Result, "Rsc aus der Normreihe"},
-    ResultRow{"gbResult", "ed_r1", {52, 132, 69, 21}, Result, "R1 aus der Normreihe"},
-    ResultRow{"gbResult", "ed_r2", {172, 132, 61, 21}, Result, "R2 aus der Normreihe"},
+    ResultRow{"gbResult", "ed_cap", {52, 20, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Ct berechnet")},
+    ResultRow{"gbResult", "ed_e_cap", {324, 20, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Ct aus der Normreihe")},
+    ResultRow{"gbResult", "ed_coil", {52, 48, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Lmin berechnet")},
+    ResultRow{"gbResult", "ed_e_coil", {324, 48, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Lmin aus der Normreihe")},
+    ResultRow{"gbResult", "ed_cout", {52, 76, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Cout berechnet")},
+    ResultRow{"gbResult", "ed_e_cout", {324, 76, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Cout aus der Normreihe")},
+    ResultRow{"gbResult", "ed_rsc", {52, 104, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Rsc berechnet")},
+    ResultRow{"gbResult", "ed_e_rsc", {324, 104, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Rsc aus der Normreihe")},
+    ResultRow{"gbResult", "ed_r1", {52, 132, 69, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "R1 aus der Normreihe")},
+    ResultRow{"gbResult", "ed_r2", {172, 132, 61, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "R2 aus der Normreihe")},
     ResultRow{"gbResult", "ed_error", {244, 132, 53, 21}, Result,
-              "Abweichung des Teilerverhältnisses, Prozent"},
-    ResultRow{"gbResult", "ed_rbe", {52, 160, 69, 21}, Tooltip, "Rbe berechnet"},
-    ResultRow{"gbResult", "ed_e_rbe", {324, 160, 69, 21}, Tooltip, "Rbe aus der Normreihe"},
-    ResultRow{"gbResult", "ed_rb", {52, 188, 69, 21}, Tooltip, "Rb berechnet"},
-    ResultRow{"gbResult", "ed_e_rb", {324, 188, 69, 21}, Tooltip, "Rb aus der Normreihe"},
+              QT_TRANSLATE_NOOP("ferolan::TForm1", "Abweichung des Teilerverhältnisses, Prozent")},
+    ResultRow{"gbResult", "ed_rbe", {52, 160, 69, 21}, Tooltip, QT_TRANSLATE_NOOP("ferolan::TForm1", "Rbe berechnet")},
+    ResultRow{"gbResult", "ed_e_rbe", {324, 160, 69, 21}, Tooltip, QT_TRANSLATE_NOOP("ferolan::TForm1", "Rbe aus der Normreihe")},
+    ResultRow{"gbResult", "ed_rb", {52, 188, 69, 21}, Tooltip, QT_TRANSLATE_NOOP("ferolan::TForm1", "Rb berechnet")},
+    ResultRow{"gbResult", "ed_e_rb", {324, 188, 69, 21}, Tooltip, QT_TRANSLATE_NOOP("ferolan::TForm1", "Rb aus der Normreihe")},
 
-    ResultRow{"gbCalc", "ed_rratio", {52, 22, 41, 21}, Result, "Teilerverhältnis R2/R1"},
-    ResultRow{"gbCalc", "ed_tratio", {53, 56, 40, 21}, Result, "Verhältnis Ton/Toff"},
-    ResultRow{"gbCalc", "ed_toff", {134, 22, 51, 21}, Result, "Ausschaltzeit Toff"},
-    ResultRow{"gbCalc", "ed_ton", {134, 56, 51, 21}, Result, "Einschaltzeit Ton"},
-    ResultRow{"gbCalc", "ed_cpeak", {236, 22, 53, 21}, Result, "Spitzenstrom Ipeak des Schalters"},
+    ResultRow{"gbCalc", "ed_rratio", {52, 22, 41, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Teilerverhältnis R2/R1")},
+    ResultRow{"gbCalc", "ed_tratio", {53, 56, 40, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Verhältnis Ton/Toff")},
+    ResultRow{"gbCalc", "ed_toff", {134, 22, 51, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Ausschaltzeit Toff")},
+    ResultRow{"gbCalc", "ed_ton", {134, 56, 51, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Einschaltzeit Ton")},
+    ResultRow{"gbCalc", "ed_cpeak", {236, 22, 53, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Spitzenstrom Ipeak des Schalters")},
     ResultRow{"gbCalc", "ed_ipeak2", {236, 56, 53, 21}, Result,
-              "Spitzenstrom I'peak bei maximaler Eingangsspannung"},
-    ResultRow{"gbCalc", "ed_ib", {324, 22, 49, 21}, Result, "Basisstrom Ib des Transistors"},
-    ResultRow{"gbCalc", "ed_ibe", {324, 56, 49, 21}, Result, "Strom Ibe durch Rbe"},
+              QT_TRANSLATE_NOOP("ferolan::TForm1", "Spitzenstrom I'peak bei maximaler Eingangsspannung")},
+    ResultRow{"gbCalc", "ed_ib", {324, 22, 49, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Basisstrom Ib des Transistors")},
+    ResultRow{"gbCalc", "ed_ibe", {324, 56, 49, 21}, Result, QT_TRANSLATE_NOOP("ferolan::TForm1", "Strom Ibe durch Rbe")},
 };
 
 // clang-format on

@@ -1,5 +1,6 @@
 #include "ui/programmenu.h"
 
+#include <QEvent>
 #include <QMenu>
 
 namespace ferolan {
@@ -17,14 +18,23 @@ constexpr int kArrowRoom = 8;
 ProgramMenu::ProgramMenu(QWidget* window) : QToolButton(window), menu_(new QMenu(this)) {
     setObjectName(QStringLiteral("bt_menu"));
     menu_->setObjectName(QStringLiteral("mn_program"));
-    setText(QStringLiteral("&Menü"));
-    setAccessibleName(QStringLiteral("Menü"));
-    setToolTip(QStringLiteral("Entwurfsdateien, Bericht und Sprache (Alt+M)"));
     setFocusPolicy(Qt::NoFocus);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(menu_);
     move(kPlace);
+    retranslate();
+}
+
+void ProgramMenu::retranslate() {
+    setText(tr("&Menü"));
+    setAccessibleName(tr("Menü"));
+    setToolTip(tr("Entwurfsdateien, Bericht und Sprache (Alt+M)"));
     resize(sizeHint().width() + kArrowRoom, kHeight);
+}
+
+void ProgramMenu::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void ProgramMenu::AddItem(QAction* action) {

@@ -22,7 +22,12 @@ class ProgramMenu : public QToolButton {
     void AddItem(QAction* action);
     void AddSeparator();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void retranslate();
+
     QMenu* menu_;
 };
 

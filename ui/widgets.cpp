@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <QCompleter>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -115,12 +116,16 @@ LockLabel::LockLabel(QWidget* parent) : QLabel(parent) {
 
 void LockLabel::SetLinked(bool linked) {
     linked_ = linked;
-    setAccessibleName(linked ? QStringLiteral("Eingangsspannungen gekoppelt")
-                             : QStringLiteral("Eingangsspannungen getrennt"));
-    setToolTip(
-        linked ? QStringLiteral("Minimale und maximale Eingangsspannung sind gekoppelt (Strg+L)")
-               : QStringLiteral("Minimale und maximale Eingangsspannung sind getrennt (Strg+L)"));
+    setAccessibleName(linked ? tr("Eingangsspannungen gekoppelt")
+                             : tr("Eingangsspannungen getrennt"));
+    setToolTip(linked ? tr("Minimale und maximale Eingangsspannung sind gekoppelt (Strg+L)")
+                      : tr("Minimale und maximale Eingangsspannung sind getrennt (Strg+L)"));
     update();
+}
+
+void LockLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) SetLinked(linked_);
 }
 
 void LockLabel::paintEvent(QPaintEvent*) {

@@ -5,14 +5,17 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "cli/windowmodule.h"
 #include "ui/application.h"
+#include "ui/designfiles.h"
 #include "ui/form1.h"
 #include "ui/report/reportfile.h"
+#include "ui/windowarguments.h"
 
 namespace {
 
@@ -41,11 +44,19 @@ class FirstPaint : public QObject {
 extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
     int argc, char** argv, const FerolanWindowHooks* hooks) {
     ferolan::Application application(argc, argv);
+    // Qt has taken its own options out of the arguments by now.
+    const ferolan::WindowArguments arguments =
+        ferolan::ParseWindowArguments(QApplication::arguments().mid(1));
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", arguments.error.toLocal8Bit().constData());
+        return ferolan::kUsageExitStatus;
+    }
     ferolan::TForm1 Form1;
     FirstPaint firstPaint(hooks != nullptr ? *hooks : FerolanWindowHooks{});
     if (hooks != nullptr && hooks->firstPaintDelivered != nullptr)
         Form1.installEventFilter(&firstPaint);
     Form1.show();
+    if (!arguments.designFile.isEmpty()) Form1.Files()->Open(arguments.designFile);
     return application.exec();
 }
 

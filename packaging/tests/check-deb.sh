@@ -58,6 +58,7 @@ expected=$(sort <<EOF
 ./usr/share/doc/ferolan/copyright
 ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
 ./usr/share/metainfo/$app_id.metainfo.xml
+./usr/share/mime/packages/$app_id.xml
 EOF
 )
 listing=$(dpkg-deb --contents "$deb")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built project into a throw-away prefix and checks that a freedesktop desktop
-# would find everything: the program, its desktop entry, its icon and its AppStream metadata,
-# each accepted by the validators of the desktop and AppStream tool chains, and each pointing
-# at the others by the names that are actually installed.
+# would find everything: the program, its desktop entry, its icon, its AppStream metadata and
+# the file type of its design files, each accepted by the validators of the desktop, AppStream
+# and shared-mime-info tool chains, and each pointing at the others by the names that are
+# actually installed.
 #
 # usage: check-install.sh <build dir> <application id> <project version>
 set -euo pipefail
@@ -19,11 +20,13 @@ program=$prefix/bin/ferolan
 desktop=$prefix/share/applications/$app_id.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+mime=$prefix/share/mime/packages/$app_id.xml
+design_type=application/x-ferolan-design
 
 [[ -x $program ]] || fail "program not installed as executable bin/ferolan"
 [[ -s $prefix/lib/ferolan/ferolan-window.so ]] || fail "window module not installed in lib/ferolan"
 [[ -s $prefix/lib/ferolan/ferolan-print.so ]] || fail "print module not installed in lib/ferolan"
-for file in "$desktop" "$icon" "$metainfo"; do
+for file in "$desktop" "$icon" "$metainfo" "$mime"; do
     [[ -s $file ]] || fail "missing or empty: ${file#"$prefix"/}"
 done
 if ((failures)); then exit 1; fi
@@ -61,6 +64,30 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -
 
 grep -q '<svg[ >]' "$icon" || fail "icon is not an SVG document"
 
+# Design files: the installed type, built into a database as Debian's shared-mime-info does on
+# installation, gives a .ferolan file its type, a sub-class of JSON; with the applications'
+# index that desktop-file-utils builds likewise, GIO, which file managers ask, finds the desktop
+# entry that opens such a file (GIO lists only entries whose program is on the PATH).
+export XDG_DATA_HOME=$prefix/share XDG_DATA_DIRS=$prefix/share:/usr/share
+if ! report=$(update-mime-database "$prefix/share/mime" 2>&1) || [[ -n $report ]]; then
+    fail "update-mime-database does not take the installed type cleanly:"$'\n'"$report"
+fi
+update-desktop-database "$prefix/share/applications"
+printf '{"format": "ferolan-design", "version": 1}\n' >"$prefix/buck.ferolan"
+found=$(gio info -a standard::content-type "$prefix/buck.ferolan" 2>&1 |
+    sed -n 's/^ *standard::content-type: //p')
+[[ $found == "$design_type" ]] || fail "a .ferolan file is of type '$found', not $design_type"
+grep -qx "$design_type application/json" "$prefix/share/mime/subclasses" ||
+    fail "$design_type is no sub-class of application/json"
+handlers=$(PATH=$prefix/bin:$PATH gio mime "$design_type" 2>&1)
+sed -n '/^Registered applications:/,/^[^'$'\t'']/p' <<<"$handlers" | grep -qx $'\t'"$app_id.desktop" ||
+    fail "the installed desktop entry does not open $design_type:"$'\n'"$handlers"
+unset XDG_DATA_HOME XDG_DATA_DIRS
+[[ $(desktop_key Exec) == "$exec_program %f" ]] ||
+    fail "desktop entry runs '$(desktop_key Exec)', which is not handed the file to open"
+grep -q "<mediatype>$design_type</mediatype>" "$metainfo" ||
+    fail "metainfo does not name $design_type among what the application provides"
+
 # The installed program finds its installed window module: the window runs until it is stopped.
 if status=0 && QT_QPA_PLATFORM=offscreen timeout 5 "$program" >"$prefix/window.log" 2>&1 || status=$?
    [[ $status -ne 124 ]]; then
@@ -68,4 +95,4 @@ if status=0 && QT_QPA_PLATFORM=offscreen timeout 5 "$program" >"$prefix/window.l
 fi
 
 if ((failures)); then exit 1; fi
-echo "install tree complete and valid: bin/ferolan, $app_id .desktop, .svg, .metainfo.xml"
+echo "install tree complete and valid: bin/ferolan, $app_id .desktop, .svg, .metainfo.xml, mime type"

@@ -6,6 +6,8 @@
 #include "engine/designstate.h"
 #include "engine/inputtable.h"
 #include "engine/messages.h"
+#include "engine/modepresets.h"
+#include "engine/presentation.h"
 #include "enginetestsupport.h"
 #include "series/engformat.h"
 
@@ -29,6 +31,8 @@ class DesignStateTest : public QObject {
     void start_state_evaluates_to_the_start_up_design();
     void minimum_above_maximum_runs_no_pass();
     void failed_validity_and_faults_are_no_computed_design();
+    void numbers_alone_are_the_designs_numbers_without_texts_data();
+    void numbers_alone_are_the_designs_numbers_without_texts();
 };
 
 void DesignStateTest::start_state_is_the_windows_start_up_state() {
@@ -167,6 +171,40 @@ void DesignStateTest::failed_validity_and_faults_are_no_computed_design() {
     const Evaluation faulted = Evaluate(degenerate);
     QVERIFY(!faulted.Computed());
     QVERIFY(faulted.fault.has_value());
+}
+
+void DesignStateTest::numbers_alone_are_the_designs_numbers_without_texts_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("current");
+    // Each mode's preset, once within the switch's current and once beyond it (a red Ipeak).
+    for (const ModePreset& preset : ModePresets()) {
+        QTest::addRow("%s, 50 mA", preset.picture.data()) << int(preset.mode) << 50;
+        QTest::addRow("%s, 1200 mA", preset.picture.data()) << int(preset.mode) << 1200;
+    }
+}
+
+void DesignStateTest::numbers_alone_are_the_designs_numbers_without_texts() {
+    QFETCH(int, mode);
+    QFETCH(int, current);
+    DesignState state = StartState();
+    ChooseMode(state, static_cast<TConverterMode>(mode));
+    EnterValue(state, Input::current, current);
+    const Evaluation full = Evaluate(state);
+    const Evaluation numbers = EvaluateNumbers(state);
+    QVERIFY(full.Computed());
+    QCOMPARE(numbers.Computed(), full.Computed());
+    int written = 0;
+    for (const PresentationRow& row : PresentationRows()) {
+        written += full.text(row.field).empty() ? 0 : 1;
+        QVERIFY(numbers.text(row.field).empty());
+        QCOMPARE(numbers.record.result.*row.shown, full.record.result.*row.shown);
+    }
+    QCOMPARE(written, mode == cmStepUpDown ? kFieldCount : kFieldCount - 6);  // no drive rows
+    QCOMPARE(numbers.record.result.duty, full.record.result.duty);
+    QCOMPARE(numbers.record.result.r1, full.record.result.r1);
+    QCOMPARE(numbers.tratioColour, full.tratioColour);
+    QCOMPARE(numbers.cpeakColour, full.cpeakColour);
+    QCOMPARE(numbers.messages, full.messages);
 }
 
 QTEST_APPLESS_MAIN(DesignStateTest)

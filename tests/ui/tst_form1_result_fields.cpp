@@ -36,7 +36,7 @@ struct Example {
 };
 
 // One row per result field: its widest texts, each of which must show whole, and the texts that
-// are wider than the field even so (shown cut, reported, and checked here as expected failures).
+// are wider than the field's room even so (shown in a narrower face, see below).
 struct FieldRow {
     const char* field;
     std::vector<Example> widest;
@@ -153,11 +153,10 @@ const std::vector<FieldRow> kFieldRows = {
 };
 // clang-format on
 
-// Why the texts beyond their field stay cut: they need a typed input voltage of 10^9 V or more
-// while a Step-Down design's Dmin or Dmax cancels to a floating-point residue, and even the
-// narrow face and the widest text line a 53- or 69-pixel field can give leave them short.
-constexpr char kBeyondReason[] =
-    "two exponent digits with a sign: a floating-point residue with a typed input of 10^9 V";
+// The texts beyond their field's room need a typed input voltage of 10^9 V or more while a
+// Step-Down design's Dmin or Dmax cancels to a floating-point residue; even the narrow face and
+// the widest text line a 53- or 69-pixel field can give leave them short, so the field narrows
+// the face further for them alone.
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -342,6 +341,7 @@ void ResultFieldsTest::widest_texts_show_whole() {
     const QString shown = edit->text();
     edit->setText(text);
     edit->setCursorPosition(0);
+    const int stretch = edit->font().stretch();
     const QImage atStart = edit->grab().toImage();
     edit->end(false);
     const QImage atEnd = edit->grab().toImage();
@@ -353,8 +353,11 @@ void ResultFieldsTest::widest_texts_show_whole() {
                               .arg(NaturalWidth(text, edit->font()), 0, 'f', 2)
                               .arg(field)
                               .arg(LineWidth(*edit));
-    if (beyond) QEXPECT_FAIL("", kBeyondReason, Continue);
     QVERIFY2(atStart == atEnd, qPrintable(needs));
+    // Only the texts beyond the widest are narrowed, and never below half the face's width.
+    const bool narrowed = stretch != QFont::AnyStretch && stretch != QFont::Unstretched;
+    QCOMPARE(narrowed, beyond);
+    QVERIFY(stretch == QFont::AnyStretch || stretch >= 50);
 }
 
 // Random designs of the kind the widest texts were searched among: every spin edit in range, or

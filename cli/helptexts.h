@@ -1,0 +1,88 @@
+#pragma once
+
+// The German text of --help, marked for translation (engine/translation.h). The calls are listed
+// from the verb table; everything else is here, paragraph by paragraph. Placeholders %1 ... as
+// in engine/sentence.h.
+
+#include <string_view>
+
+#include "engine/translation.h"
+
+namespace ferolan::helptexts {
+
+inline constexpr std::string_view kIntro =
+    FEROLAN_TEXT("Ferolan", "Ferolan entwirft Gleichspannungswandler mit dem MC34063.");
+inline constexpr std::string_view kCalls = FEROLAN_TEXT("Ferolan", "Aufrufe:");
+inline constexpr std::string_view kWindowCall = FEROLAN_TEXT("Ferolan", "ferolan [DATEI]");
+inline constexpr std::string_view kWindowSummary = FEROLAN_TEXT(
+    "Ferolan",
+    "Öffnet das Fenster. Alle Argumente ohne einen der Befehle unten gehen an das Fenster.");
+// What a call shows for the options a verb takes.
+inline constexpr std::string_view kFileArgument = FEROLAN_TEXT("Ferolan", "[DATEI]");
+// %1 an option, %2 its value.
+inline constexpr std::string_view kOptionArgument = FEROLAN_TEXT("Ferolan", "[%1 %2]");
+inline constexpr std::string_view kRepeatedArgument = FEROLAN_TEXT("Ferolan", "[%1 %2]…");
+
+// The verbs' summaries, shown under their calls.
+inline constexpr std::string_view kPrintSummary = FEROLAN_TEXT(
+    "Ferolan",
+    "Berechnet den Entwurf aus DATEI (ohne DATEI den Entwurf, mit dem das Fenster startet) und "
+    "gibt ihn aus, im Format text (voreingestellt), json oder csv.");
+inline constexpr std::string_view kSweepSummary = FEROLAN_TEXT(
+    "Ferolan",
+    "Berechnet den Entwurf für jeden Wert von SCHLÜSSEL von VON bis BIS in Schritten von "
+    "SCHRITT und gibt je Wert eine CSV-Zeile aus.");
+inline constexpr std::string_view kHelpSummary = FEROLAN_TEXT("Ferolan", "Zeigt diese Hilfe.");
+inline constexpr std::string_view kVersionSummary = FEROLAN_TEXT("Ferolan", "Zeigt die Version.");
+
+inline constexpr std::string_view kFileParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "DATEI ist ein Ferolan-Entwurf (.ferolan, höchstens %1 Bytes); \"-\" liest ihn von der "
+    "Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als "
+    "Hinweis auf der Fehlerausgabe.");
+// %1 the modes, %2 the series keys, %3 the input keys.
+inline constexpr std::string_view kSettingsParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, "
+    "da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, "
+    "false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. "
+    "series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die "
+    "Schlüssel von \"inputs\" nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, "
+    "Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird "
+    "auf die Grenze gesetzt: %3.");
+inline constexpr std::string_view kFormatsParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json "
+    "ein Objekt mit inputs, mode, series, valid, fields (Text jedes Ergebnisfelds nach dem "
+    "Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es "
+    "keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile "
+    "mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem "
+    "Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und "
+    "die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.");
+// %1 the largest number of rows.
+inline constexpr std::string_view kSweepParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "--sweep durchläuft einen Schlüssel von \"inputs\"; VON, BIS und SCHRITT sind Zahlen mit "
+    "Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ "
+    "sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, "
+    "valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten "
+    "und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des "
+    "Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. "
+    "Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.");
+inline constexpr std::string_view kExitParagraph = FEROLAN_TEXT("Ferolan", "Rückgabewerte:");
+inline constexpr std::string_view kExitComputed =
+    FEROLAN_TEXT("Ferolan", "0  der Entwurf wurde berechnet (bei --sweep: mindestens eine Zeile)");
+inline constexpr std::string_view kExitNotComputed = FEROLAN_TEXT(
+    "Ferolan",
+    "1  für die Eingaben gibt es keinen Entwurf oder die Rechnung scheitert; der Grund steht "
+    "auf der Fehlerausgabe (bei --sweep: keine Zeile wurde berechnet)");
+inline constexpr std::string_view kExitBadCall = FEROLAN_TEXT(
+    "Ferolan",
+    "2  falscher Aufruf, eine Datei, die sich nicht lesen lässt, oder eine Ausgabe, die sich "
+    "nicht schreiben lässt");
+inline constexpr std::string_view kExamples = FEROLAN_TEXT("Ferolan", "Beispiele:");
+
+// %1 the program's version.
+inline constexpr std::string_view kVersion = FEROLAN_TEXT("Ferolan", "ferolan %1");
+
+}  // namespace ferolan::helptexts

@@ -1,0 +1,45 @@
+#include "cli/printed.h"
+
+#include <array>
+
+#include "engine/ratingstexts.h"
+
+namespace ferolan {
+
+namespace {
+
+constexpr std::array kInputVoltageControls = {Input::ui_min, Input::uin_min, Input::ui_max,
+                                              Input::uin_max};
+
+}  // namespace
+
+PrintedDesign Print(const DesignState& state) {
+    PrintedDesign design{state, Evaluate(state), {}};
+    design.ratings = RatingsOf(design.evaluation);
+    return design;
+}
+
+RatingsOutcome RatingsOf(const Evaluation& evaluation) {
+    if (!evaluation.inputVoltagesRed) return ComputeRatings(evaluation.record);
+    RatingsOutcome none;
+    none.reason = Sentence{ratingtexts::kMinAboveMax, {}};
+    return none;
+}
+
+std::vector<std::string_view> RedControls(const Evaluation& evaluation) {
+    std::vector<std::string_view> red;
+    if (evaluation.inputVoltagesRed) {
+        for (const Input input : kInputVoltageControls) red.push_back(Name(input));
+    }
+    if (evaluation.tratioColour == FontColour::Red) red.push_back(Name(Field::ed_tratio));
+    if (evaluation.cpeakColour == FontColour::Red) red.push_back(Name(Field::ed_cpeak));
+    return red;
+}
+
+std::vector<std::string> ReasonsNotComputed(const Evaluation& evaluation) {
+    if (evaluation.Computed()) return {};
+    if (evaluation.fault) return {Describe(*evaluation.fault)};
+    return evaluation.messages;
+}
+
+}  // namespace ferolan

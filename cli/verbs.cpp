@@ -1,0 +1,42 @@
+#include "cli/verbs.h"
+
+#include <array>
+
+#include "cli/helptexts.h"
+#include "engine/translation.h"
+
+namespace ferolan {
+
+namespace {
+
+// clang-format off
+constexpr std::array kVerbs = std::to_array<Verb>({
+    // name, alias, the verb's own value, what else it takes, summary, function
+    {"--print", "", "", kTakesFile | kTakesSettings | kTakesFormat,
+     helptexts::kPrintSummary, RunPrint},
+    {"--sweep", "", FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=VON:BIS:SCHRITT"),
+     kTakesFile | kTakesSettings, helptexts::kSweepSummary, RunSweep},
+    {"--help", "-h", "", kTakesNothing,
+     helptexts::kHelpSummary, RunHelp},
+    {"--version", "", "", kTakesNothing,
+     helptexts::kVersionSummary, RunVersion},
+});
+
+constexpr std::array kOptions = std::to_array<Option>({
+    // name, the verbs' bit that admits it, its value, whether it repeats
+    {"--set", kTakesSettings, FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=WERT"), true},
+    {"--format", kTakesFormat, "text|json|csv", false},
+});
+// clang-format on
+
+}  // namespace
+
+std::span<const Verb> Verbs() {
+    return kVerbs;
+}
+
+std::span<const Option> Options() {
+    return kOptions;
+}
+
+}  // namespace ferolan

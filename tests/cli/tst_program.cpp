@@ -1,0 +1,192 @@
+// The program itself on the command line, as a user runs it: exit statuses, what goes to the
+// standard output and what to the error output, the regional separator from the environment,
+// a design from the standard input, a lost output, and no Qt library loaded on the way.
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "clitestsupport.h"
+
+using namespace ferolan::testing;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program with a clean environment plus `environment`, `input` on its standard input.
+Run RunFerolan(const QStringList& arguments, const QStringList& environment = {},
+               const QByteArray& input = {}, const QString& outputFile = {}) {
+    QProcess program;
+    QProcessEnvironment variables;
+    variables.insert("PATH", qEnvironmentVariable("PATH"));
+    for (const QString& variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    program.setProcessEnvironment(variables);
+    if (!outputFile.isEmpty()) program.setStandardOutputFile(outputFile);
+    program.start(QStringLiteral(FEROLAN_PROGRAM), arguments);
+    if (!program.waitForStarted()) qFatal("the program did not start");
+    program.write(input);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(60000)) qFatal("the program did not end");
+    Run run;
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+}  // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void exit_status_and_outputs_data();
+    void exit_status_and_outputs();
+    void numbers_take_the_separator_of_the_environment_data();
+    void numbers_take_the_separator_of_the_environment();
+    void design_is_read_from_the_standard_input();
+    void oversized_standard_input_is_refused_once_past_the_limit();
+    void lost_output_ends_with_status_2();
+    void command_line_loads_no_qt_data();
+    void command_line_loads_no_qt();
+    void program_links_no_qt();
+};
+
+void ProgramTest::exit_status_and_outputs_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // the first line
+    QTest::addColumn<QString>("err");  // the first line
+    QTest::addRow("the start-up design") << QStringList{"--print"} << 0 << "Step-Down"
+                                         << "";
+    QTest::addRow("a note") << QStringList{"--print", "--set", "output_current_mA=9"} << 0
+                            << "Step-Down"
+                            << "ferolan: Hinweis: output_current_mA: 9 liegt unter dem "
+                               "Mindestwert, übernommen wird 10.";
+    QTest::addRow("no valid design")
+        << QStringList{"--print", "--set", "output_voltage_V=20"} << 1 << "Step-Down"
+        << "ferolan: Fehler bei Spannungseingabe";
+    QTest::addRow("a missing file") << QStringList{"--print", "fehlt.ferolan"} << 2 << ""
+                                    << "ferolan: Fehler: Die Datei fehlt.ferolan gibt es nicht.";
+    QTest::addRow("a bad argument") << QStringList{"--print", "--bunt"} << 2 << ""
+                                    << "ferolan: Fehler: --bunt ist keine Option von ferolan.";
+    QTest::addRow("a sweep") << QStringList{"--sweep", "frequency_kHz=20:100:20"} << 0
+                             << "input_voltage_min_V,input_voltage_max_V,output_voltage_V,"
+                                "output_current_mA,output_ripple_mVpp,diode_forward_mV,"
+                                "switch_saturation_mV,frequency_kHz,divider_current_uA,"
+                                "transistor_hfe,transistor_saturation_mV,valid,rratio,tratio,toff,"
+                                "ton,cap,e_cap,cpeak,coil,e_coil,ipeak2,rsc,e_rsc,cout,e_cout,"
+                                "duty,r1,e_r1,r2,e_r2,error,ratings.switch_peak_A,"
+                                "ratings.switch_peak_at_vin_max_A,ratings.switch_avg_A,"
+                                "ratings.switch_rms_A,ratings.switch_off_voltage_V,"
+                                "ratings.inductor_peak_A,ratings.inductor_rms_A,"
+                                "ratings.current_limit_A,ratings.diode_peak_A,"
+                                "ratings.diode_avg_A,ratings.diode_rms_A,"
+                                "ratings.diode_reverse_V,ratings.rsc_power_W,"
+                                "ratings.rsc_power_at_limit_W,ratings.cout_ripple_mVpp,"
+                                "ratings.cout_ripple_current_rms_A,ratings.cout_voltage_min_V,"
+                                "ratings.output_voltage_V,ratings.output_voltage_range_V.low,"
+                                "ratings.output_voltage_range_V.high,"
+                                "ratings.ic_supply_voltage_V,ratings.ic_power_W,"
+                                "ratings.efficiency"
+                             << "";
+    QTest::addRow("the help") << QStringList{"--help"} << 0
+                              << "Ferolan entwirft Gleichspannungswandler mit dem MC34063."
+                              << "";
+    QTest::addRow("the version") << QStringList{"--version"} << 0 << "ferolan " FEROLAN_VERSION
+                                 << "";
+}
+
+void ProgramTest::exit_status_and_outputs() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = RunFerolan(arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.section('\n', 0, 0), out);
+    QCOMPARE(run.err.section('\n', 0, 0), err);
+}
+
+void ProgramTest::numbers_take_the_separator_of_the_environment_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("r2");  // the start-up design's R2, as the window shows it
+    QTest::addRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "36,0 k";
+    QTest::addRow("LC_ALL over LANG")
+        << QStringList{"LC_ALL=en_GB.UTF-8", "LANG=de_DE.UTF-8"} << "36.0 k";
+    QTest::addRow("LC_NUMERIC over LANG")
+        << QStringList{"LC_NUMERIC=fr_FR", "LANG=en_US"} << "36,0 k";
+    QTest::addRow("Swiss German") << QStringList{"LANG=de_CH.UTF-8"} << "36.0 k";
+    QTest::addRow("nothing set") << QStringList{} << "36.0 k";
+}
+
+void ProgramTest::numbers_take_the_separator_of_the_environment() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, r2);
+    const Run run = RunFerolan({"--print", "--format", "json"}, environment);
+    QCOMPARE(run.status, 0);
+    const ferolan::json::Value printed = ReadJson(Utf8(run.out));
+    QCOMPARE(Text(printed.Find("fields")->Find("ed_r2")->AsString()), r2);
+}
+
+void ProgramTest::design_is_read_from_the_standard_input() {
+    const QByteArray design = R"({"format": "ferolan-design", "version": 1, "mode": "inverter"})";
+    const Run run = RunFerolan({"--print", "-", "--format=csv"}, {}, design);
+    QCOMPARE(run.status, 0);
+    // The Inverter's output cannot keep the start-up 5 V the file leaves it.
+    QVERIFY2(run.err.startsWith("ferolan: Hinweis: Standardeingabe: inputs.output_voltage_V "),
+             qPrintable(run.err));
+    QVERIFY(run.out.section('\n', 1, 1).contains(",inverter,"));
+}
+
+void ProgramTest::oversized_standard_input_is_refused_once_past_the_limit() {
+    const Run run = RunFerolan({"--print", "-"}, {}, QByteArray(2 * 1024 * 1024, ' '));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QString("ferolan: Fehler: Standardeingabe: Die Eingabe ist zu groß für einen "
+                              "Ferolan-Entwurf: mehr als 1048576 Bytes.\n"));
+}
+
+void ProgramTest::lost_output_ends_with_status_2() {
+    if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
+    const Run run = RunFerolan({"--sweep", "output_current_mA=10:1500:1"}, {}, {}, "/dev/full");
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith("ferolan: Fehler: Die Ausgabe ließ sich nicht vollständig "
+                                "schreiben ("),
+             qPrintable(run.err));
+}
+
+void ProgramTest::command_line_loads_no_qt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("print") << QStringList{"--print", "--format", "json"};
+    QTest::addRow("sweep") << QStringList{"--sweep", "output_current_mA=10:100:10"};
+    QTest::addRow("help") << QStringList{"--help"};
+    QTest::addRow("an error") << QStringList{"--print", "fehlt.ferolan"};
+}
+
+// The dynamic loader lists every library it loads, linked or opened later, on the error
+// output; the C++ library shows that the list is there.
+void ProgramTest::command_line_loads_no_qt() {
+    QFETCH(QStringList, arguments);
+    const Run run = RunFerolan(arguments, {"LD_DEBUG=files", "LANG=de_DE.UTF-8"});
+    QVERIFY2(run.err.contains("libstdc++"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("libQt"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("ferolan-window"), qPrintable(run.err));
+}
+
+void ProgramTest::program_links_no_qt() {
+    const QString ldd = QStandardPaths::findExecutable("ldd");
+    if (ldd.isEmpty()) QSKIP("no ldd");
+    QProcess process;
+    process.start(ldd, {QStringLiteral(FEROLAN_PROGRAM)});
+    QVERIFY(process.waitForFinished());
+    const QString linked = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(linked.contains("libstdc++"), qPrintable(linked));
+    QVERIFY2(!linked.contains("libQt"), qPrintable(linked));
+}
+
+QTEST_GUILESS_MAIN(ProgramTest)
+#include "tst_program.moc"

@@ -1,0 +1,158 @@
+// The command line shows what the window shows: random designs, each written as a design file,
+// printed by the program itself (`ferolan --print FILE --format json`) under a German and an
+// English locale, and shown in the window under the same locale. Fields, red controls,
+// messages and the error box must agree; the text format's captions must be the window's.
+
+#include <QGroupBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <random>
+
+#include "cli/textformat.h"
+#include "engine/designstate.h"
+#include "engine/inputtable.h"
+#include "engine/ratings.h"
+#include "files/designfile.h"
+#include "files/json.h"
+#include "uitestfixture.h"
+
+using namespace ferolan;
+using ferolan::testing::WindowFixture;
+
+namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// Any state the window can hold, drawn as tst_form1_state.cpp draws them: every input settled
+// in its range for the mode, any offered series, any step, the input voltages equal while
+// linked.
+DesignState RandomState(std::mt19937& dice) {
+    const auto pick = [&dice](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(dice);
+    };
+    DesignState state = StartState();
+    state.mode = static_cast<TConverterMode>(pick(0, 3));
+    for (const InputSpec& spec : InputSpecs()) {
+        const InputRange range = WindowRange(spec.input, state.mode);
+        state.at(spec.input) = pick(range.min, range.max);
+        if (spec.range.clamped) state.step(spec.input) = kStepChoices[pick(0, 4)];
+    }
+    for (const SeriesBoxSpec& spec : SeriesBoxSpecs())
+        state.at(spec.box) = pick(0, SeriesOffered(spec.box) - 1);
+    state.locked = pick(0, 1) == 1;
+    if (state.locked) {
+        state.at(Input::ui_max) = state.at(Input::ui_min);
+        state.at(Input::uin_max) = state.at(Input::uin_min);
+    }
+    return state;
+}
+
+struct Printed {
+    int status = -1;
+    json::Value design;
+    QString err;
+};
+
+Printed PrintWithProgram(const QString& file, const QString& localeName) {
+    QProcess program;
+    QProcessEnvironment environment;
+    environment.insert("LC_ALL", localeName);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FEROLAN_PROGRAM), {"--print", file, "--format", "json"});
+    if (!program.waitForFinished(60000)) qFatal("the program did not end");
+    Printed printed;
+    printed.status = program.exitCode();
+    printed.err = QString::fromUtf8(program.readAllStandardError());
+    json::ParseResult parsed = json::Parse(program.readAllStandardOutput().toStdString());
+    if (parsed.value) printed.design = std::move(*parsed.value);
+    return printed;
+}
+
+QStringList Strings(const json::Value* array) {
+    QStringList texts;
+    if (array == nullptr) return texts;
+    for (const json::Value& item : array->items()) texts << Text(item.AsString());
+    return texts;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void printed_design_is_the_window_data();
+    void printed_design_is_the_window();
+    void text_format_captions_are_the_windows();
+};
+
+void CommandLineTest::printed_design_is_the_window_data() {
+    QTest::addColumn<QString>("localeName");  // LC_ALL of the program
+    QTest::addColumn<QLocale>("locale");      // the window's
+    QTest::addColumn<int>("seed");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int seed = 200; seed < 230; ++seed) {
+        QTest::addRow("comma, state %d", seed) << "de_DE.UTF-8" << german << seed;
+        QTest::addRow("dot, state %d", seed) << "en_US.UTF-8" << english << seed;
+    }
+}
+
+void CommandLineTest::printed_design_is_the_window() {
+    QFETCH(QString, localeName);
+    QFETCH(QLocale, locale);
+    QFETCH(int, seed);
+    std::mt19937 dice(seed);
+    const DesignState state = RandomState(dice);
+    const Evaluation evaluation = Evaluate(state);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("entwurf.ferolan");
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(QByteArray::fromStdString(
+        WriteDesign(state, evaluation, ComputeRatings(evaluation.record))));
+    written.close();
+
+    const Printed printed = PrintWithProgram(file, localeName);
+    QVERIFY2(printed.design.IsObject(), qPrintable(printed.err));
+    WindowFixture window(locale);
+    window.form().SetState(state);
+
+    const json::Value& fields = *printed.design.Find("fields");
+    for (int i = 0; i < kFieldCount; ++i) {
+        const QString name = Text(Name(static_cast<Field>(i)));
+        const json::Value* text = fields.Find(Name(static_cast<Field>(i)));
+        QVERIFY2(text != nullptr, qPrintable(name));
+        QCOMPARE(Text(text->AsString()), window.text(name));
+    }
+    QStringList red;
+    for (const char* name :
+         {"se_ui_min", "se_uin_min", "se_ui_max", "se_uin_max", "ed_tratio", "ed_cpeak"}) {
+        if (window.textColour(name) == QColor(255, 0, 0)) red << name;
+    }
+    QCOMPARE(Strings(printed.design.Find("red")), red);
+    QCOMPARE(Strings(printed.design.Find("messages")), window.messages());
+    const json::Value& error = *printed.design.Find("error");
+    QCOMPARE(error.IsNull() ? QStringList() : QStringList{Text(error.AsString())},
+             window.errorBoxes);
+    const bool computed = red.filter("se_").isEmpty() && window.errorBoxes.isEmpty() &&
+                          !window.text("ed_cap").isEmpty();
+    QCOMPARE(printed.design.Find("valid")->AsBoolean(), computed);
+    QCOMPARE(printed.status, computed ? 0 : 1);
+}
+
+void CommandLineTest::text_format_captions_are_the_windows() {
+    WindowFixture window;
+    for (const WindowCaption& caption : WindowCaptions()) {
+        const QString name = Text(caption.objectName);
+        QWidget* widget = window.find<QWidget>(name);
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            QCOMPARE(group->title(), Text(caption.caption));
+        else
+            QCOMPARE(window.find<QLabel>(name)->text(), Text(caption.caption));
+    }
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "tst_form1_command_line.moc"

@@ -1,0 +1,144 @@
+// The program's arguments for the window: what is left once Qt has taken its own options is at
+// most one design file, which the window opens; anything else is refused on stderr with exit
+// status 2 before a window opens. The last tests run the real program, through its module.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/designfileio.h"
+#include "ui/windowarguments.h"
+
+using namespace ferolan;
+
+namespace {
+
+const QString kUsage = QStringLiteral("Aufruf: ferolan [ENTWURF.ferolan]");
+
+// The program as built, with Qt's own option for a platform without a display in front of its
+// arguments, and the settings (the recent designs) in a folder of the test's own.
+struct ProgramRun {
+    QProcess process;
+
+    ProgramRun(const QString& configFolder, const QString& workingFolder,
+               const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), configFolder);  // Qt asks for one
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workingFolder);
+        process.start(
+            QStringLiteral(FEROLAN_PROGRAM),
+            QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments);
+    }
+    ~ProgramRun() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class WindowArgumentsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void arguments_name_at_most_one_design_file_data();
+    void arguments_name_at_most_one_design_file();
+    void program_refuses_what_is_no_design_file_without_a_window_data();
+    void program_refuses_what_is_no_design_file_without_a_window();
+    void program_opens_the_design_file_it_is_given();
+};
+
+void WindowArgumentsTest::arguments_name_at_most_one_design_file_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("none") << QStringList() << ""
+                          << "";
+    QTest::addRow("one file") << QStringList{"buck.ferolan"} << "buck.ferolan"
+                              << "";
+    QTest::addRow("a path with blanks")
+        << QStringList{"/home/a b/c d.ferolan"} << "/home/a b/c d.ferolan"
+        << "";
+    QTest::addRow("a file named like an option, after --")
+        << QStringList{"--", "-v.ferolan"} << "-v.ferolan"
+        << "";
+    QTest::addRow("-- after the file") << QStringList{"buck.ferolan", "--"} << "buck.ferolan"
+                                       << "";
+    QTest::addRow("a long option") << QStringList{"--verbose"} << ""
+                                   << "ferolan: Die Option --verbose ist unbekannt.\n" + kUsage;
+    QTest::addRow("a short option after a file")
+        << QStringList{"buck.ferolan", "-x"} << ""
+        << "ferolan: Die Option -x ist unbekannt.\n" + kUsage;
+    QTest::addRow("a lone dash") << QStringList{"-"} << ""
+                                 << "ferolan: Die Option - ist unbekannt.\n" + kUsage;
+    QTest::addRow("two files") << QStringList{"a.ferolan", "b.ferolan"} << ""
+                               << "ferolan: Es lässt sich nur ein Entwurf öffnen; b.ferolan ist "
+                                  "einer zu viel.\n" +
+                                      kUsage;
+}
+
+void WindowArgumentsTest::arguments_name_at_most_one_design_file() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    const WindowArguments parsed = ParseWindowArguments(arguments);
+    QCOMPARE(parsed.designFile, file);
+    QCOMPARE(parsed.error, error);
+}
+
+// Qt's -platform option stands in front: Qt takes it, the window sees only the rest.
+void WindowArgumentsTest::program_refuses_what_is_no_design_file_without_a_window_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("an unknown option")
+        << QStringList{"--frobnicate"}
+        << "ferolan: Die Option --frobnicate ist unbekannt.\n" + kUsage;
+    QTest::addRow("two files") << QStringList{"a.ferolan", "b.ferolan"}
+                               << "ferolan: Es lässt sich nur ein Entwurf öffnen; b.ferolan ist "
+                                  "einer zu viel.\n" +
+                                      kUsage;
+}
+
+void WindowArgumentsTest::program_refuses_what_is_no_design_file_without_a_window() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QTemporaryDir config;
+    ProgramRun run(config.path(), config.path(), arguments);
+    // A window would stay open until it is closed; refused arguments end the program at once.
+    QVERIFY(run.process.waitForFinished(30000));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), kUsageExitStatus);
+    QCOMPARE(QString::fromUtf8(run.process.readAllStandardError()), error + u'\n');
+    QCOMPARE(run.process.readAllStandardOutput(), QByteArray());
+}
+
+// Opening a design remembers it among the recent designs, which the program writes into its
+// settings at once: so the test sees the window open the file. The file's name begins with
+// "-" and is relative to the working folder, as a file manager never passes it but a shell may.
+void WindowArgumentsTest::program_opens_the_design_file_it_is_given() {
+    QTemporaryDir config;
+    QTemporaryDir designs;
+    const QString path = designs.filePath(QStringLiteral("-buck.ferolan"));
+    QVERIFY(SaveDesignFile(path, StartState()).isEmpty());
+    const QString settings = config.filePath(QStringLiteral("ferolan/ferolan.conf"));
+
+    ProgramRun run(config.path(), designs.path(), {QStringLiteral("--"), "-buck.ferolan"});
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(ReadAll(settings)).contains(path), 30000);
+    QCOMPARE(run.process.state(), QProcess::Running);  // the window stays open
+}
+
+QTEST_MAIN(WindowArgumentsTest)
+#include "tst_window_arguments.moc"

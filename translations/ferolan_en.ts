@@ -1,0 +1,845 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>DesignFileTexts</name>
+    <message>
+        <source>Der Entwurf %1 lässt sich nicht öffnen:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf lässt sich nicht als %1 speichern:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesignFiles</name>
+    <message>
+        <source>&amp;Öffnen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf %1 wurde geöffnet; dabei wurde Folgendes angepasst oder übergangen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] — Ferolan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ferolan</name>
+    <message>
+        <source>Rechenfehler bei %1: %2</source>
+        <translation>Arithmetic error at %1: %2</translation>
+    </message>
+    <message>
+        <source>Division durch Null</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>kein Zahlenwert</source>
+        <translation>no numeric result</translation>
+    </message>
+    <message>
+        <source>Überlauf</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>Fehler: Minimale Eingangspannung &gt; maximale Eingangsspannung</source>
+        <translation>Error: minimum input voltage &gt; maximum input voltage</translation>
+    </message>
+    <message>
+        <source>Fehler bei Spannungseingabe</source>
+        <translation>Error in the voltages entered</translation>
+    </message>
+    <message>
+        <source>Fehler: Tastverhältnis Ton/(Ton+Toff) &gt; 0,857</source>
+        <translation>Error: duty cycle Ton/(Ton+Toff) &gt; 0.857</translation>
+    </message>
+    <message>
+        <source>Hinweis: Peakcurrent &gt; 1,5A</source>
+        <translation>Note: peak current &gt; 1.5 A</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom des Schalters bei minimaler Eingangsspannung</source>
+        <translation>Switch peak current at the minimum input voltage</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom des Schalters bei maximaler Eingangsspannung</source>
+        <translation>Switch peak current at the maximum input voltage</translation>
+    </message>
+    <message>
+        <source>Mittelwert des Schalterstroms</source>
+        <translation>Average switch current</translation>
+    </message>
+    <message>
+        <source>Effektivwert des Schalterstroms</source>
+        <translation>RMS switch current</translation>
+    </message>
+    <message>
+        <source>Sperrspannung am Schalter des MC34063</source>
+        <translation>Off-state voltage across the MC34063 switch</translation>
+    </message>
+    <message>
+        <source>Sperrspannung am externen PNP-Transistor</source>
+        <translation>Off-state voltage across the external PNP transistor</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom der Spule</source>
+        <translation>Inductor peak current</translation>
+    </message>
+    <message>
+        <source>Effektivwert des Spulenstroms</source>
+        <translation>RMS inductor current</translation>
+    </message>
+    <message>
+        <source>Strombegrenzung durch das gewählte Rsc; so hoch muss der Sättigungsstrom der Spule mindestens sein</source>
+        <translation>Current limit set by the chosen Rsc; the inductor&apos;s saturation current must be at least this high</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom der Diode (bei Step-Up/Down je Diode)</source>
+        <translation>Diode peak current (Step-Up/Down: each diode)</translation>
+    </message>
+    <message>
+        <source>Mittelwert des Diodenstroms (bei Step-Up/Down je Diode)</source>
+        <translation>Average diode current (Step-Up/Down: each diode)</translation>
+    </message>
+    <message>
+        <source>Effektivwert des Diodenstroms (bei Step-Up/Down je Diode)</source>
+        <translation>RMS diode current (Step-Up/Down: each diode)</translation>
+    </message>
+    <message>
+        <source>Sperrspannung der Diode (bei Step-Up/Down die größere von D1 und D2)</source>
+        <translation>Diode reverse voltage (Step-Up/Down: the larger of D1 and D2)</translation>
+    </message>
+    <message>
+        <source>Sperrspannung der Diode D1 am Eingang</source>
+        <translation>Reverse voltage of diode D1 at the input</translation>
+    </message>
+    <message>
+        <source>Sperrspannung der Diode D2 am Ausgang</source>
+        <translation>Reverse voltage of diode D2 at the output</translation>
+    </message>
+    <message>
+        <source>Verlustleistung in Rsc im Betrieb</source>
+        <translation>Power dissipated in Rsc in operation</translation>
+    </message>
+    <message>
+        <source>Verlustleistung in Rsc während der Strombegrenzung (obere Grenze)</source>
+        <translation>Power dissipated in Rsc while limiting the current (upper bound)</translation>
+    </message>
+    <message>
+        <source>Restwelligkeit mit dem gewählten Ausgangskondensator, ohne dessen ESR</source>
+        <translation>Ripple with the chosen output capacitor, without its ESR</translation>
+    </message>
+    <message>
+        <source>Effektivwert des Wechselstroms im Ausgangskondensator</source>
+        <translation>RMS ripple current in the output capacitor</translation>
+    </message>
+    <message>
+        <source>Mindestspannungsfestigkeit des Ausgangskondensators</source>
+        <translation>Minimum voltage rating of the output capacitor</translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung mit dem gewählten Spannungsteiler</source>
+        <translation>Output voltage with the chosen divider</translation>
+    </message>
+    <message>
+        <source>Bereich der Ausgangsspannung über die Toleranzen der Referenz und der Teilerwiderstände</source>
+        <translation>Output voltage range over the tolerances of the reference and the divider resistors</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung am MC34063 (Vcc gegen GND)</source>
+        <translation>Supply voltage of the MC34063 (Vcc to GND)</translation>
+    </message>
+    <message>
+        <source>Verlustleistung im MC34063</source>
+        <translation>Power dissipated in the MC34063</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad ohne die Verluste in Spule und Kondensatoren</source>
+        <translation>Efficiency, without the losses in the inductor and the capacitors</translation>
+    </message>
+    <message>
+        <source>Am MC34063 liegt eine Versorgungsspannung von bis zu %1 an, mehr als die zulässigen %2.</source>
+        <translation>The MC34063 sees a supply voltage of up to %1, more than the %2 it allows.</translation>
+    </message>
+    <message>
+        <source>Der Schalter des MC34063 muss im ausgeschalteten Zustand %1 sperren, mehr als die zulässigen %2.</source>
+        <translation>The MC34063&apos;s switch must block %1 while off, more than the %2 it allows.</translation>
+    </message>
+    <message>
+        <source>Die Verlustleistung des MC34063 von %1 übersteigt die bei 25 °C zulässigen %2 im SO-8-Gehäuse.</source>
+        <translation>The MC34063 dissipates %1, more than the %2 the SO-8 package allows at 25 °C.</translation>
+    </message>
+    <message>
+        <source>Die Verlustleistung des MC34063 von %1 übersteigt die bei 25 °C zulässigen %2 im DIP-8-Gehäuse.</source>
+        <translation>The MC34063 dissipates %1, more than the %2 the DIP-8 package allows at 25 °C.</translation>
+    </message>
+    <message>
+        <source>Mit dem gewählten Rsc von %1 begrenzt der MC34063 den Strom erst bei %2, über den zulässigen %3 seines Schalters.</source>
+        <translation>With the chosen Rsc of %1 the MC34063 limits the current only at %2, above the %3 its switch allows.</translation>
+    </message>
+    <message>
+        <source>Mit dem gewählten Rsc von %1 begrenzt der MC34063 den Strom schon bei %2, unter dem Spitzenstrom von %3, den der Entwurf braucht; bei minimaler Eingangsspannung erreicht der Wandler den vollen Ausgangsstrom nicht.</source>
+        <translation>With the chosen Rsc of %1 the MC34063 limits the current already at %2, below the peak current of %3 the design needs; at the minimum input voltage the converter does not reach its full output current.</translation>
+    </message>
+    <message>
+        <source>Mit dem gewählten Ausgangskondensator von %1 beträgt die Restwelligkeit %2, mehr als die geforderten %3.</source>
+        <translation>With the chosen output capacitor of %1 the ripple is %2, more than the %3 asked for.</translation>
+    </message>
+    <message>
+        <source>Für diese Spannungen gibt es keinen gültigen Entwurf und daher keine Bauteilbelastungen.</source>
+        <translation>These voltages allow no valid design, and so there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Die Berechnung des Entwurfs endete mit einem Rechenfehler, daher gibt es keine Bauteilbelastungen.</source>
+        <translation>The design ended in an arithmetic error, so there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Die Schaltzeiten werden negativ, weil die Ausgangsspannung nicht zur Schaltung passt (beim Step-Up muss sie über der Eingangsspannung liegen); daher gibt es keine Bauteilbelastungen.</source>
+        <translation>The switching times come out negative because the output voltage does not suit the topology (a Step-Up output must lie above its input); so there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Die minimale Eingangsspannung liegt über der maximalen, daher gibt es keine Bauteilbelastungen.</source>
+        <translation>The minimum input voltage lies above the maximum, so there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Der Betrag der Ausgangsspannung, %1, liegt nicht über der Referenzspannung von %2; dafür gibt es keinen Spannungsteiler und keine Bauteilbelastungen.</source>
+        <translation>The magnitude of the output voltage, %1, is not above the reference voltage of %2; no divider can set it, and there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 = %2 ist nicht positiv; für einen solchen Entwurf gibt es keine Bauteilbelastungen.</source>
+        <translation>The value %1 = %2 is not positive; such a design has no part ratings.</translation>
+    </message>
+    <message>
+        <source>Der Wert %1 = %2 ist negativ; für einen solchen Entwurf gibt es keine Bauteilbelastungen.</source>
+        <translation>The value %1 = %2 is negative; such a design has no part ratings.</translation>
+    </message>
+    <message>
+        <source>Für den Spannungsteiler ist keine E-Reihe gewählt; ohne ihre Toleranz gibt es keine Bauteilbelastungen.</source>
+        <translation>No E series is chosen for the divider; without its tolerance there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Bei der Berechnung von %1 trat ein Rechenfehler auf (%2), daher gibt es keine Bauteilbelastungen.</source>
+        <translation>Computing %1 met an arithmetic error (%2), so there are no part ratings.</translation>
+    </message>
+    <message>
+        <source>Tastverhältnis = ton / (ton + toff)</source>
+        <translation>duty cycle = ton / (ton + toff)</translation>
+    </message>
+    <message>
+        <source>Fehler = (R2/R1 - e_r2 / e_r1) × 100 / R2/R1</source>
+        <translation>error = (R2/R1 - e_r2 / e_r1) × 100 / R2/R1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für einen Ferolan-Entwurf (höchstens %2 Bytes).</source>
+        <translation>The file is too large for a Ferolan design: %1 bytes (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON. %1</source>
+        <translation>The file is not valid JSON. %1</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keinen Ferolan-Entwurf: ihr äußerster Wert ist kein Objekt.</source>
+        <translation>The file holds no Ferolan design: its outermost value is not an object.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Ferolan-Entwurf: ihr fehlt &quot;format&quot;: &quot;ferolan-design&quot;.</source>
+        <translation>The file is not a Ferolan design: it lacks &quot;format&quot;: &quot;ferolan-design&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Ferolan-Entwurf: ihr Format ist %1, nicht &quot;ferolan-design&quot;.</source>
+        <translation>The file is not a Ferolan design: its format is %1, not &quot;ferolan-design&quot;.</translation>
+    </message>
+    <message>
+        <source>Dem Entwurf fehlt seine Version (&quot;version&quot;).</source>
+        <translation>The design lacks its version (&quot;version&quot;).</translation>
+    </message>
+    <message>
+        <source>Die Version des Entwurfs, %1, ist ungültig: erwartet wird eine ganze Zahl ab 1.</source>
+        <translation>The design&apos;s version, %1, is not valid: a whole number from 1 up is expected.</translation>
+    </message>
+    <message>
+        <source>Der Entwurf hat die Version %1 und stammt von einem neueren Ferolan; dieses Programm liest Entwürfe bis Version %2.</source>
+        <translation>The design has version %1 and comes from a newer Ferolan; this program reads designs up to version %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Objekt sein.</source>
+        <translation>%1 must be an object.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine Zahl sein.</source>
+        <translation>%1 must be a number.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Text sein.</source>
+        <translation>%1 must be a text.</translation>
+    </message>
+    <message>
+        <source>%1 muss true oder false sein.</source>
+        <translation>%1 must be true or false.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine ganze Zahl sein, nicht %2.</source>
+        <translation>%1 must be a whole number, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 darf höchstens eine Nachkommastelle haben, nicht %2.</source>
+        <translation>%1 may have at most one decimal, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Betriebsart von Ferolan: möglich sind step-down, step-up, inverter und step-up-down.</source>
+        <translation>%1 is not a Ferolan mode: the modes are step-down, step-up, inverter and step-up-down.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME und die Schlüssel von &quot;inputs&quot;.</source>
+        <translation>%1 is not a setting of a design: the settings are mode, locked, series.NAME and the keys of &quot;inputs&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl, nicht %2.</source>
+        <translation>%1 needs a number, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 braucht true oder false, nicht %2.</source>
+        <translation>%1 needs true or false, not %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist keine E-Reihe dieses Bauteils.</source>
+        <translation>%1: %2 is not an E series of this part.</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt über dem Höchstwert, übernommen wird %3.</source>
+        <translation>%1: %2 is above the maximum; %3 is taken.</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt unter dem Mindestwert, übernommen wird %3.</source>
+        <translation>%1: %2 is below the minimum; %3 is taken.</translation>
+    </message>
+    <message>
+        <source>%1: %2 lässt sich nicht einstellen, da ohne ganze Volt die Zehntel nicht zählen; übernommen wird 0.0.</source>
+        <translation>%1: %2 cannot be set, since tenths do not count without whole volts; 0.0 is taken.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt, und sein Startwert %2 ist in dieser Betriebsart nicht möglich; übernommen wird %3.</source>
+        <translation>%1 is missing, and its start value %2 is not possible in this mode; %3 is taken.</translation>
+    </message>
+    <message>
+        <source>%1 ist unbekannt und wurde übergangen.</source>
+        <translation>%1 is unknown and was passed over.</translation>
+    </message>
+    <message>
+        <source>%1: Die Reihe %2 wird für dieses Bauteil nicht angeboten und wurde übergangen.</source>
+        <translation>%1: the series %2 is not offered for this part and was passed over.</translation>
+    </message>
+    <message>
+        <source>%1: Die Schrittweite %2 wird nicht angeboten (100, 50, 10, 5 oder 1) und wurde übergangen.</source>
+        <translation>%1: the step %2 is not offered (100, 50, 10, 5 or 1) and was passed over.</translation>
+    </message>
+    <message>
+        <source>%1 hat keine wählbare Schrittweite und wurde übergangen.</source>
+        <translation>%1 has no step to choose and was passed over.</translation>
+    </message>
+    <message>
+        <source>Die Eingangsspannungen sind als gekoppelt gespeichert, aber verschieden (%1 V und %2 V); die Kopplung ist aufgehoben.</source>
+        <translation>The input voltages are saved as linked but differ (%1 V and %2 V); they are unlinked.</translation>
+    </message>
+    <message>
+        <source>%1 hat %2 mitgenommen, da die Eingangsspannungen gekoppelt sind; es ist jetzt %3 (locked=false trennt sie).</source>
+        <translation>%1 took %2 along, as the input voltages are linked; it is now %3 (locked=false unlinks them).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer oder enthält nur Leerzeichen.</source>
+        <translation>The file is empty or holds only white space.</translation>
+    </message>
+    <message>
+        <source>Die Bytefolge {detail} ist kein gültiges UTF-8; die Datei muss als UTF-8 gespeichert sein.</source>
+        <translation>The bytes {detail} are not valid UTF-8; the file must be saved as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ein Wert; an seiner Stelle steht {found}.</source>
+        <translation>A value is missing here; {found} stands in its place.</translation>
+    </message>
+    <message>
+        <source>Der Wert von {key} fehlt; an seiner Stelle steht {found}.</source>
+        <translation>The value of {key} is missing; {found} stands in its place.</translation>
+    </message>
+    <message>
+        <source>Hier wird ein Schlüssel in Anführungszeichen erwartet; an seiner Stelle steht {found}.</source>
+        <translation>A key in quotation marks is expected here; {found} stands in its place.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel {detail} muss in Anführungszeichen stehen: &quot;{detail}&quot;.</source>
+        <translation>The key {detail} must stand in quotation marks: &quot;{detail}&quot;.</translation>
+    </message>
+    <message>
+        <source>Nach dem Schlüssel {key} fehlt der Doppelpunkt; an seiner Stelle steht {found}.</source>
+        <translation>The colon after the key {key} is missing; {found} stands in its place.</translation>
+    </message>
+    <message>
+        <source>Nach dem Wert von {key} fehlt ein Komma oder eine schließende Klammer.</source>
+        <translation>A comma or a closing brace is missing after the value of {key}.</translation>
+    </message>
+    <message>
+        <source>Nach einem Element des Arrays fehlt ein Komma oder eine schließende Klammer.</source>
+        <translation>A comma or a closing bracket is missing after an item of the array.</translation>
+    </message>
+    <message>
+        <source>Nach dem letzten Eintrag steht ein Komma zu viel.</source>
+        <translation>There is one comma too many after the last entry.</translation>
+    </message>
+    <message>
+        <source>Der Wert von {key} ist mit Dezimalkomma geschrieben ({detail}); Dezimalzahlen werden mit Punkt geschrieben: {point}.</source>
+        <translation>The value of {key} is written with a decimal comma ({detail}); decimals are written with a point: {point}.</translation>
+    </message>
+    <message>
+        <source>Nach dem vollständigen Wert folgt noch {found}; die Datei darf nur einen Wert enthalten.</source>
+        <translation>After the complete value follows {found}; the file may hold only one value.</translation>
+    </message>
+    <message>
+        <source>Kommentare (// oder /* */) sind in der Datei nicht erlaubt.</source>
+        <translation>Comments (// or /* */) are not allowed in the file.</translation>
+    </message>
+    <message>
+        <source>Texte und Schlüssel stehen in doppelten Anführungszeichen (&quot;), nicht in einfachen (&apos;).</source>
+        <translation>Texts and keys stand in double quotation marks (&quot;), not in single ones (&apos;).</translation>
+    </message>
+    <message>
+        <source>&quot;{detail}&quot; ist kein gültiger Wert; erlaubt sind true, false, null, Zahlen, Texte in Anführungszeichen, Arrays und Objekte.</source>
+        <translation>&quot;{detail}&quot; is not a valid value; allowed are true, false, null, numbers, texts in quotation marks, arrays and objects.</translation>
+    </message>
+    <message>
+        <source>{detail} ist nicht erlaubt; die Datei enthält nur endliche Zahlen.</source>
+        <translation>{detail} is not allowed; the file holds finite numbers only.</translation>
+    </message>
+    <message>
+        <source>Die Zahl {detail} beginnt mit einer Null; führende Nullen sind nicht erlaubt.</source>
+        <translation>The number {detail} begins with a zero; leading zeros are not allowed.</translation>
+    </message>
+    <message>
+        <source>Die Zahl {detail} beginnt mit einem Pluszeichen; positive Zahlen stehen ohne Vorzeichen.</source>
+        <translation>The number {detail} begins with a plus sign; positive numbers are written without a sign.</translation>
+    </message>
+    <message>
+        <source>&quot;{detail}&quot; ist keine gültige Zahl; gültig sind etwa 12, -0.5 oder 4.7e-6, ohne Einheit.</source>
+        <translation>&quot;{detail}&quot; is not a valid number; valid are, for example, 12, -0.5 or 4.7e-6, without a unit.</translation>
+    </message>
+    <message>
+        <source>Der Betrag der Zahl {detail} ist zu groß oder zu klein; möglich sind 0 und Beträge von etwa 5e-324 bis 1.8e308.</source>
+        <translation>The magnitude of the number {detail} is too large or too small; possible are 0 and magnitudes from about 5e-324 to 1.8e308.</translation>
+    </message>
+    <message>
+        <source>Ein Text enthält das Steuerzeichen {detail}; Steuerzeichen werden als Escape-Sequenz geschrieben, etwa \t für einen Tabulator.</source>
+        <translation>A text holds the control character {detail}; control characters are written as escape sequences, such as \t for a tab.</translation>
+    </message>
+    <message>
+        <source>Ein Text reicht über das Zeilenende hinaus; wahrscheinlich fehlt das schließende Anführungszeichen (ein Zeilenumbruch im Text wird \n geschrieben).</source>
+        <translation>A text runs past the end of its line; probably its closing quotation mark is missing (a line break in a text is written \n).</translation>
+    </message>
+    <message>
+        <source>Die Escape-Sequenz {detail} ist ungültig; erlaubt sind \&quot; \\ \/ \b \f \n \r \t und \u mit vier Hexadezimalziffern.</source>
+        <translation>The escape sequence {detail} is not valid; allowed are \&quot; \\ \/ \b \f \n \r \t and \u with four hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>Die Escape-Sequenz {detail} ist ein UTF-16-Surrogat ohne passende zweite Hälfte.</source>
+        <translation>The escape sequence {detail} is a UTF-16 surrogate without its matching second half.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet in einem Text, der in Zeile {earlierLine} beginnt; das schließende Anführungszeichen fehlt.</source>
+        <translation>The file ends inside a text that begins on line {earlierLine}; its closing quotation mark is missing.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet, bevor das Objekt aus Zeile {earlierLine} mit } geschlossen ist.</source>
+        <translation>The file ends before the object from line {earlierLine} is closed with }.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet, bevor das Array aus Zeile {earlierLine} mit ] geschlossen ist.</source>
+        <translation>The file ends before the array from line {earlierLine} is closed with ].</translation>
+    </message>
+    <message>
+        <source>Die Werte sind tiefer als {limit} Ebenen ineinander verschachtelt.</source>
+        <translation>The values are nested more than {limit} levels deep.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel {key} kommt in diesem Objekt zweimal vor (zuerst in Zeile {earlierLine}).</source>
+        <translation>The key {key} occurs twice in this object (first on line {earlierLine}).</translation>
+    </message>
+    <message>
+        <source>Zeile {line}, Spalte {column}: </source>
+        <translation>Line {line}, column {column}: </translation>
+    </message>
+    <message>
+        <source>das Steuerzeichen </source>
+        <translation>the control character </translation>
+    </message>
+    <message>
+        <source>Fehler: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Aufrufe zeigt: ferolan --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist keine Option von ferolan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 und %2 lassen sich nicht zusammen ausführen: ein Aufruf, ein Befehl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gehört zu einem Befehl: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert an, auch nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gehört nicht zu %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 liest keine Datei, auch nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Aufruf liest höchstens eine Datei, nicht %1 und %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist zweimal angegeben, zuletzt als %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist kein Format von --print: möglich sind text, json und csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--set braucht SCHLÜSSEL=WERT, zum Beispiel output_current_mA=120, nicht %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Fenster kann nicht geladen werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist ein Ordner und keine Datei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 darf nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich nicht lesen (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardeingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ließ sich nicht vollständig schreiben (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep braucht SCHLÜSSEL=VON:BIS:SCHRITT, zum Beispiel output_current_mA=50:500:10, nicht %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep durchläuft nur die Schlüssel von &quot;inputs&quot;; %1 ist keiner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: %2 ist keine Zahl (mit Punkt als Dezimaltrennzeichen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Der Schlüssel nimmt nur ganze Zahlen an, nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Der Schlüssel nimmt Spannungen mit höchstens einer Nachkommastelle an, nicht %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Die Schrittweite ist 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Von %2 aus in Schritten von %3 wird %4 nie erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep %1: Das wären %2 Zeilen, mehr als die höchstens %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Werte von %2 mit demselben Hinweis: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeilen ohne Entwurf: %1 von %2; ihre Zahlen sind leer (valid ist 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Zeile der Reihe ergab einen Entwurf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gekoppelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus der Reihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung R2/R1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (rot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(rot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meldungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauteilbelastungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferolan entwirft Gleichspannungswandler mit dem MC34063.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufrufe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan [DATEI]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet das Fenster. Alle Argumente ohne einen der Befehle unten gehen an das Fenster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DATEI]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1 %2]…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet den Entwurf aus DATEI (ohne DATEI den Entwurf, mit dem das Fenster startet) und gibt ihn aus, im Format text (voreingestellt), json oder csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet den Entwurf für jeden Wert von SCHLÜSSEL von VON bis BIS in Schritten von SCHRITT und gibt je Wert eine CSV-Zeile aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATEI ist ein Ferolan-Entwurf (.ferolan, höchstens %1 Bytes); &quot;-&quot; liest ihn von der Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als Hinweis auf der Fehlerausgabe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die Schlüssel von &quot;inputs&quot; nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird auf die Grenze gesetzt: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json ein Objekt mit inputs, mode, series, valid, fields (Text jedes Ergebnisfelds nach dem Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sweep durchläuft einen Schlüssel von &quot;inputs&quot;; VON, BIS und SCHRITT sind Zahlen mit Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückgabewerte:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0  der Entwurf wurde berechnet (bei --sweep: mindestens eine Zeile)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1  für die Eingaben gibt es keinen Entwurf oder die Rechnung scheitert; der Grund steht auf der Fehlerausgabe (bei --sweep: keine Zeile wurde berechnet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2  falscher Aufruf, eine Datei, die sich nicht lesen lässt, oder eine Ausgabe, die sich nicht schreiben lässt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiele:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diode / MC34063</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Ripple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divider Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL=VON:BIS:SCHRITT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCHLÜSSEL=WERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Eingabe ist zu groß für einen Ferolan-Entwurf: mehr als %1 Bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Ferolan-Entwurf (*.ferolan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Entwurf %1 wurde geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurf speichern unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowArgumentTexts</name>
+    <message>
+        <source>Aufruf: ferolan [ENTWURF.ferolan]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan: Die Option %1 ist unbekannt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan: Es lässt sich nur ein Entwurf öffnen; %1 ist einer zu viel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
