@@ -16,9 +16,10 @@ namespace ferolan {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ferolan::Report", text);
-}
+// The report's texts for Qt's translation, all in the context "ferolan::Report".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ferolan::Report)
+};
 
 QString FigureText(double x, std::string_view unit) {
     return FromUtf8(Figure(x, unit));
@@ -54,18 +55,19 @@ std::vector<ReportLine> Conditions(const DesignState& state) {
     std::vector<ReportLine> lines;
     const double minimum = MinimumInputVoltage(state);
     const double maximum = MaximumInputVoltage(state);
-    lines.push_back({Tr("Eingangsspannung"),
+    lines.push_back({Texts::tr("Eingangsspannung"),
                      minimum == maximum ? FigureText(minimum, "V")
                                         : QStringLiteral("%1 … %2").arg(FigureText(minimum, "V"),
                                                                         FigureText(maximum, "V"))});
     double output = 0;
     const int volts = state.at(Input::ua);
     if (!OutputVoltage(Sign(volts), volts, state.at(Input::uan), output))
-        lines.push_back({Tr("Ausgangsspannung"), FigureText(output, "V")});
+        lines.push_back({Texts::tr("Ausgangsspannung"), FigureText(output, "V")});
     const bool stepUpDown = Topology(state.mode) == cmStepUpDown;
     for (const ConditionRow& row : kConditions) {
         if (row.stepUpDownOnly && !stepUpDown) continue;
-        lines.push_back({Tr(row.label), FigureText(state.at(row.input) * row.scale, row.unit)});
+        lines.push_back(
+            {Texts::tr(row.label), FigureText(state.at(row.input) * row.scale, row.unit)});
     }
     return lines;
 }
@@ -75,12 +77,12 @@ std::vector<ReportLine> Conditions(const DesignState& state) {
 std::vector<CheckLine> Checks(const Evaluation& evaluation) {
     if (!evaluation.Computed()) return {};
     const TDesignResult& d = evaluation.record.result;
-    const QString atMost = Tr("höchstens %1");
+    const QString atMost = Texts::tr("höchstens %1");
     return {
-        {Tr("Tastverhältnis Ton/(Ton+Toff)"), FromUtf8(FormatFixed(d.duty, 3, 3)),
+        {Texts::tr("Tastverhältnis Ton/(Ton+Toff)"), FromUtf8(FormatFixed(d.duty, 3, 3)),
          atMost.arg(FromUtf8(FormatFixed(kMaxDutyCycle, 3, 3))),
          DutyCycleCheck(d.duty).colour == FontColour::Black},
-        {Tr("Spitzenstrom des Schalters Ipeak"), FromUtf8(evaluation.text(Field::ed_cpeak)),
+        {Texts::tr("Spitzenstrom des Schalters Ipeak"), FromUtf8(evaluation.text(Field::ed_cpeak)),
          atMost.arg(FigureText(static_cast<double>(mc34063::kMaxSwitchCurrent), "A")),
          PeakCurrentCheck(d.cpeak).colour == FontColour::Black},
     };
@@ -108,7 +110,7 @@ ReportSummary Summary(const Ratings& ratings, const std::vector<BomRow>& bom) {
         if (row.reference.name == QLatin1String("R1")) r1 = row.chosen;
         if (row.reference.name == QLatin1String("R2")) r2 = row.chosen;
     }
-    summary.divider = Tr("R1 = %1, R2 = %2").arg(r1, r2);
+    summary.divider = Texts::tr("R1 = %1, R2 = %2").arg(r1, r2);
     return summary;
 }
 
@@ -116,20 +118,20 @@ ReportSummary Summary(const Ratings& ratings, const std::vector<BomRow>& bom) {
 
 std::vector<ReportLine> SummaryLines(const ReportSummary& summary) {
     return {
-        {Tr("Ausgangsspannung mit dem gewählten Teiler"),
-         Tr("%1 (%2), Bereich %3")
+        {Texts::tr("Ausgangsspannung mit dem gewählten Teiler"),
+         Texts::tr("%1 (%2), Bereich %3")
              .arg(summary.outputVoltage, summary.divider, summary.outputRange)},
-        {Tr("Wirkungsgrad"), summary.efficiency},
-        {Tr("Verlustleistung im MC34063"), summary.icPower},
+        {Texts::tr("Wirkungsgrad"), summary.efficiency},
+        {Texts::tr("Verlustleistung im MC34063"), summary.icPower},
     };
 }
 
 QString EfficiencyNote() {
-    return Tr("Der Wirkungsgrad enthält die Verluste in Spule und Kondensatoren nicht.");
+    return Texts::tr("Der Wirkungsgrad enthält die Verluste in Spule und Kondensatoren nicht.");
 }
 
 QString Verdict(const CheckLine& check) {
-    return check.passed ? Tr("eingehalten") : Tr("überschritten");
+    return check.passed ? Texts::tr("eingehalten") : Texts::tr("überschritten");
 }
 
 QString PartReference::Plain() const {
@@ -156,7 +158,7 @@ Report BuildReport(const DesignState& state, const Evaluation& evaluation,
         const Sentence minAboveMax{ratingtexts::kMinAboveMax, {}};
         report.noRatings = evaluation.inputVoltagesRed ? Said(minAboveMax)
                            : ratings.reason            ? Said(*ratings.reason)
-                                                       : Tr("Keine Bauteilbelastungen.");
+                                                       : Texts::tr("Keine Bauteilbelastungen.");
         return report;
     }
     report.ratings = RatingLines(*figures, state.mode);

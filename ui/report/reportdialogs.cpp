@@ -12,9 +12,10 @@ namespace ferolan {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ferolan::Report", text);
-}
+// The report's texts for Qt's translation, all in the context "ferolan::Report".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ferolan::Report)
+};
 
 SaveFileChooser& Chooser() {
     static SaveFileChooser chooser;
@@ -32,7 +33,7 @@ FerolanPrintPages LoadPrintModule(QString& error) {
     Dl_info here{};
     if (dladdr(reinterpret_cast<void*>(&LoadPrintModule), &here) == 0 ||
         here.dli_fname == nullptr) {
-        error = Tr("der eigene Ort des Programms ist unbekannt");
+        error = Texts::tr("der eigene Ort des Programms ist unbekannt");
         return nullptr;
     }
     const QString path = QFileInfo(QFile::decodeName(here.dli_fname)).absolutePath() + u'/' +
@@ -58,7 +59,7 @@ bool PaintThrough(QPagedPaintDevice& device, void* context) {
 
 QString ChooseSaveFile(QWidget* parent, const QString& suggested, const QString& filter) {
     if (Chooser()) return Chooser()(parent, suggested, filter);
-    return QFileDialog::getSaveFileName(parent, Tr("Bericht speichern"), suggested, filter);
+    return QFileDialog::getSaveFileName(parent, Texts::tr("Bericht speichern"), suggested, filter);
 }
 
 void SetSaveFileChooser(SaveFileChooser chooser) {
@@ -70,11 +71,11 @@ std::optional<QString> PrintPages(QWidget* parent, const QString& title, const P
     QString error;
     const FerolanPrintPages printPages = LoadPrintModule(error);
     if (printPages == nullptr)
-        return Tr("Drucken ist nicht möglich, das Druckmodul fehlt: %1").arg(error);
+        return Texts::tr("Drucken ist nicht möglich, das Druckmodul fehlt: %1").arg(error);
     const QByteArray titleUtf8 = title.toUtf8();
     const int outcome =
         printPages(parent, titleUtf8.constData(), &PaintThrough, const_cast<PagePainter*>(&paint));
-    if (outcome == kPrintFailed) return Tr("Der Bericht konnte nicht gedruckt werden.");
+    if (outcome == kPrintFailed) return Texts::tr("Der Bericht konnte nicht gedruckt werden.");
     return std::nullopt;
 }
 

@@ -12,9 +12,10 @@ namespace ferolan {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ferolan::Report", text);
-}
+// The report's texts for Qt's translation, all in the context "ferolan::Report".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ferolan::Report)
+};
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -47,7 +48,7 @@ std::optional<QString> ExportReport(const Report& report, ExportFormat format,
                                     const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return Tr("Der Bericht kann nicht als %1 gespeichert werden: %2")
+        return Texts::tr("Der Bericht kann nicht als %1 gespeichert werden: %2")
             .arg(Shown(path), file.errorString());
     }
     bool written = false;
@@ -66,7 +67,7 @@ std::optional<QString> ExportReport(const Report& report, ExportFormat format,
     // temporary file and reports it.
     if (!written) file.cancelWriting();
     if (!file.commit()) {
-        return Tr("Der Bericht kann nicht als %1 gespeichert werden: %2")
+        return Texts::tr("Der Bericht kann nicht als %1 gespeichert werden: %2")
             .arg(Shown(path), file.errorString());
     }
     return std::nullopt;

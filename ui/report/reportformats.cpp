@@ -12,12 +12,13 @@ namespace ferolan {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ferolan::Report", text);
-}
+// The report's texts for Qt's translation, all in the context "ferolan::Report".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ferolan::Report)
+};
 
 QString Title(const Report& report) {
-    return Tr("Ferolan – Entwurfsbericht: %1").arg(report.title);
+    return Texts::tr("Ferolan – Entwurfsbericht: %1").arg(report.title);
 }
 
 QString Escaped(const QString& text) {
@@ -59,7 +60,7 @@ QString BomTable(const Report& report) {
     for (const auto& column : columns) {
         html += QStringLiteral("<th width=\"%1%\">%2</th>")
                     .arg(column.width)
-                    .arg(Escaped(Tr(column.heading)));
+                    .arg(Escaped(Texts::tr(column.heading)));
     }
     html += QStringLiteral("</tr>\n");
     for (const BomRow& row : report.bom) {
@@ -91,7 +92,7 @@ QString ChecksHtml(const Report& report) {
     if (!report.fault.isEmpty())
         html += QStringLiteral("<p class=\"bad\">%1</p>\n").arg(Escaped(report.fault));
     if (report.messages.isEmpty()) {
-        html += QStringLiteral("<p>%1</p>\n").arg(Escaped(Tr("Keine Meldungen.")));
+        html += QStringLiteral("<p>%1</p>\n").arg(Escaped(Texts::tr("Keine Meldungen.")));
     } else {
         html += QStringLiteral("<ul>\n");
         for (const QString& message : report.messages)
@@ -119,7 +120,7 @@ QString Picture(const QString& source, QSizeF size, const QString& alternative) 
 }
 
 QString Heading(const char* text) {
-    return QStringLiteral("<h2>%1</h2>\n").arg(Escaped(Tr(text)));
+    return QStringLiteral("<h2>%1</h2>\n").arg(Escaped(Texts::tr(text)));
 }
 
 constexpr QSizeF kSchematicPictureSize(370, 290);
@@ -151,7 +152,7 @@ QByteArray WaveformSvg(const WaveformShape& shape) {
     generator.setOutputDevice(&buffer);
     generator.setSize(kWaveformSize.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), kWaveformSize));
-    generator.setTitle(Tr("Signalverlauf"));
+    generator.setTitle(Texts::tr("Signalverlauf"));
     QPainter painter(&generator);
     DrawWaveform(painter, QRectF(QPointF(0, 0), kWaveformSize), shape, PrintColours());
     painter.end();
@@ -168,7 +169,7 @@ QString ReportHtml(const Report& report, HtmlPictures pictures) {
     html += LinesTable(report.conditions);
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Schaltung"));
     html += Picture(embedded ? DataUrl(SchematicSvg(report.picture)) : QString(kSchematicObject),
-                    kSchematicPictureSize, Tr("Schaltplan %1").arg(report.title));
+                    kSchematicPictureSize, Texts::tr("Schaltplan %1").arg(report.title));
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Stückliste"));
     html += BomTable(report);
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
@@ -190,8 +191,9 @@ QString ReportHtml(const Report& report, HtmlPictures pictures) {
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
     html += LinesTable(report.ratings);
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Signalverlauf"));
-    html += Picture(embedded ? DataUrl(WaveformSvg(*report.waveform)) : QString(kWaveformObject),
-                    kWaveformSize, Tr("Spulenstrom und Schalterspannung über zwei Perioden"));
+    html +=
+        Picture(embedded ? DataUrl(WaveformSvg(*report.waveform)) : QString(kWaveformObject),
+                kWaveformSize, Texts::tr("Spulenstrom und Schalterspannung über zwei Perioden"));
     return html + QStringLiteral("</body>\n</html>\n");
 }
 
@@ -214,8 +216,8 @@ QString ReportCsv(const Report& report) {
         for (const QString& text : fields) written << field(text);
         return written.join(separator) + QStringLiteral("\r\n");
     };
-    QString csv = row({Tr("Referenz"), Tr("Bauteil"), Tr("Berechnet"), Tr("Gewählt"), Tr("Reihe"),
-                       Tr("Belastung")});
+    QString csv = row({Texts::tr("Referenz"), Texts::tr("Bauteil"), Texts::tr("Berechnet"),
+                       Texts::tr("Gewählt"), Texts::tr("Reihe"), Texts::tr("Belastung")});
     for (const BomRow& part : report.bom) {
         csv += row({part.reference.Plain(), part.part, part.computed, part.chosen, part.series,
                     part.ratings.join(QStringLiteral("; "))});
@@ -226,7 +228,7 @@ QString ReportCsv(const Report& report) {
 QString ReportText(const Report& report) {
     QString text = Title(report) + QStringLiteral("\n");
     const auto heading = [&text](const char* title) {
-        text += QStringLiteral("\n") + Tr(title) + QStringLiteral("\n");
+        text += QStringLiteral("\n") + Texts::tr(title) + QStringLiteral("\n");
     };
     const auto lines = [&text](const std::vector<ReportLine>& rows) {
         for (const ReportLine& line : rows)
@@ -235,8 +237,8 @@ QString ReportText(const Report& report) {
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Betriebsbedingungen"));
     lines(report.conditions);
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Stückliste"));
-    text += QStringList{Tr("Referenz"), Tr("Bauteil"), Tr("Berechnet"),
-                        Tr("Gewählt"),  Tr("Reihe"),   Tr("Belastung")}
+    text += QStringList{Texts::tr("Referenz"), Texts::tr("Bauteil"), Texts::tr("Berechnet"),
+                        Texts::tr("Gewählt"),  Texts::tr("Reihe"),   Texts::tr("Belastung")}
                 .join(u'\t') +
             u'\n';
     for (const BomRow& part : report.bom) {
@@ -256,7 +258,8 @@ QString ReportText(const Report& report) {
     }
     if (!report.fault.isEmpty()) text += QStringLiteral("  %1\n").arg(report.fault);
     for (const QString& message : report.messages) text += QStringLiteral("  %1\n").arg(message);
-    if (report.messages.isEmpty()) text += QStringLiteral("  %1\n").arg(Tr("Keine Meldungen."));
+    if (report.messages.isEmpty())
+        text += QStringLiteral("  %1\n").arg(Texts::tr("Keine Meldungen."));
     if (!report.HasRatings()) {
         heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
         return text + QStringLiteral("  %1\n").arg(report.noRatings);

@@ -17,8 +17,6 @@ namespace {
 using D = TDesignResult;
 using R = Ratings;
 
-constexpr const char* kContext = "ferolan::Report";
-
 // A rating line: its label with %1 for the figure, and the figure. Without a figure the line
 // gives the maximum input voltage, which the input capacitor must withstand and which is an
 // input, not a rating.
@@ -111,9 +109,10 @@ constexpr std::array kParts = std::to_array<PartRow>({
 });
 // clang-format on
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate(kContext, text);
-}
+// The report's texts for Qt's translation, all in the context "ferolan::Report".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ferolan::Report)
+};
 
 // The presentation row that shows `quantity`, or else the row that rounds it: the computed R1
 // and R2 have no field of their own and take the text of their rounded field's row.
@@ -142,10 +141,10 @@ QString ValueText(Quantity quantity, const char* unit, const Evaluation& evaluat
 
 QString RatingText(const RatingLine& line, const DesignState& state, const Ratings& ratings) {
     if (line.figure == nullptr) {
-        return Tr(line.label).arg(FromUtf8(Figure(MaximumInputVoltage(state), "V")));
+        return Texts::tr(line.label).arg(FromUtf8(Figure(MaximumInputVoltage(state), "V")));
     }
     const RatingKey* key = KeyOfFigure(line.figure);
-    return Tr(line.label).arg(RatingFigure(ratings.*line.figure, key->unit));
+    return Texts::tr(line.label).arg(RatingFigure(ratings.*line.figure, key->unit));
 }
 
 }  // namespace
@@ -158,7 +157,7 @@ std::vector<BomRow> BillOfMaterials(const DesignState& state, const Evaluation& 
         if ((part.modes & mode) == 0) continue;
         BomRow row;
         row.reference = {QString::fromLatin1(part.name), QString::fromLatin1(part.subscript)};
-        row.part = Tr(part.part);
+        row.part = Texts::tr(part.part);
         row.computed = ValueText(part.computed, part.unit, evaluation);
         row.chosen = ValueText(part.chosen, part.unit, evaluation);
         if (part.series) row.series = FromUtf8(SeriesName(state.at(*part.series)));

@@ -1,9 +1,9 @@
 #include "ui/report/reporttext.h"
 
-#include <QCoreApplication>
 #include <string>
 #include <vector>
 
+#include "engine/translation.h"
 #include "series/engformat.h"
 
 namespace ferolan {
@@ -20,15 +20,11 @@ QString FromUtf8(std::string_view utf8) {
 }
 
 QString Said(const Sentence& sentence) {
-    const QByteArray source(sentence.text.data(), static_cast<qsizetype>(sentence.text.size()));
-    const std::string translated =
-        QCoreApplication::translate("ferolan::Sentence", source.constData()).toStdString();
-    return FromUtf8(Filled(Sentence{translated, sentence.arguments}));
+    return FromUtf8(Filled(sentence));
 }
 
 QString Described(const RatingKey& key) {
-    const QByteArray source(key.description.data(), static_cast<qsizetype>(key.description.size()));
-    return QCoreApplication::translate("ferolan::RatingKey", source.constData());
+    return FromUtf8(Translated(key.description));
 }
 
 QString RatingFigure(double value, std::string_view unit) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // How the report turns the engine's texts and figures into the user's text: the engine's
-// German sentences and rating descriptions through the translator, and each rating's figure in
-// the unit a builder reads it in.
+// German sentences and rating descriptions through the engine's translator, and each rating's
+// figure in the unit a builder reads it in.
 
 #include <QString>
 #include <string_view>
@@ -15,10 +15,10 @@ namespace ferolan {
 
 QString FromUtf8(std::string_view utf8);
 
-// A sentence of the engine, translated as a whole and then filled with its numbers.
+// A sentence of the engine in the language chosen, filled with its numbers (engine/translation.h).
 QString Said(const Sentence& sentence);
 
-// A rating key's description, translated.
+// A rating key's description in the language chosen.
 QString Described(const RatingKey& key);
 
 // A figure of the ratings in its unit: a ratio as a percentage, the ripple in Vpp, everything

@@ -29,9 +29,10 @@ constexpr int kPeriods = 2;
 constexpr int kFontPixels = 11;
 constexpr int kSubscriptPixels = 8;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ferolan::Waveform", text);
-}
+// The report's texts for Qt's translation, all in the context "ferolan::Report".
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ferolan::Report)
+};
 
 QString FigureText(double x, std::string_view unit) {
     return QString::fromStdString(Figure(x, unit));
@@ -181,9 +182,10 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
     DrawLabel(painter, QPointF(offLeft, kTimeLabelY), QStringLiteral("t"), QStringLiteral("off"),
               offText);
     painter.drawText(QPointF(kPlotLeft, kTimeLabelY + 18),
-                     Tr("Periode T = ton + toff = %1").arg(FigureText(period, "s")));
-    painter.drawText(QPointF(kPlotLeft, kTimeLabelY + 32),
-                     Tr("Strom bei minimaler, Sperrspannung bei maximaler Eingangsspannung"));
+                     Texts::tr("Periode T = ton + toff = %1").arg(FigureText(period, "s")));
+    painter.drawText(
+        QPointF(kPlotLeft, kTimeLabelY + 32),
+        Texts::tr("Strom bei minimaler, Sperrspannung bei maximaler Eingangsspannung"));
     painter.restore();
 }
 
