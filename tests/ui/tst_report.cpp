@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 
 #include "cli/windowmodule.h"
@@ -135,6 +136,16 @@ FerolanWriteReport ModuleReportWriter() {
     return reinterpret_cast<FerolanWriteReport>(dlsym(module, kWriteReportSymbol));
 }
 
+// Marks every text of the report's contexts, as a translation would replace it.
+class MarkingTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (!QByteArray(context).startsWith("ferolan::Report")) return {};
+        return "EN " + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 std::string DesignFile(TConverterMode mode) {
     DesignState state = StartState();
     ChooseMode(state, mode);
@@ -158,6 +169,7 @@ class ReportTest : public QObject {
     void failed_export_says_why_and_leaves_no_file_data();
     void failed_export_says_why_and_leaves_no_file();
     void copy_as_text_puts_the_whole_report_on_the_clipboard();
+    void language_change_sets_every_text_again();
     void printing_paints_the_report_on_the_chosen_printer();
     void print_module_asks_for_a_printer_and_paints_nothing_when_cancelled();
     void design_without_ratings_says_why_data();
@@ -420,6 +432,33 @@ void ReportTest::copy_as_text_puts_the_whole_report_on_the_clipboard() {
                             .arg(window.text("ed_rbe"), window.text("ed_e_rbe"));
     QVERIFY2(text.contains(rbe), qPrintable(text));
     QVERIFY(text.contains(report.Shown().summary->efficiency));
+}
+
+void ReportTest::language_change_sets_every_text_again() {
+    WindowFixture window;
+    ReportWindow& report = OpenWithShortcut(window);
+    auto* item = window.form().findChild<QAction*>(QStringLiteral("mi_report"));
+    auto* bom = report.findChild<QTableWidget*>(QStringLiteral("tb_bom"));
+    auto* conditions = report.findChild<QTableWidget*>(QStringLiteral("tb_conditions"));
+    const auto texts = [&] {
+        return QStringList{item->text(), report.findChild<QPushButton*>("bt_pdf")->text(),
+                           bom->horizontalHeaderItem(0)->text(), conditions->item(0, 0)->text(),
+                           report.Shown().conditions[0].label};
+    };
+    const QStringList german{"Bericht…", "Als &PDF speichern…", "Referenz", "Eingangsspannung",
+                             "Eingangsspannung"};
+    QCOMPARE(texts(), german);
+
+    MarkingTranslator english;
+    QCoreApplication::installTranslator(&english);
+    QApplication::processEvents();
+    QStringList marked;
+    for (const QString& text : german) marked << "EN " + text;
+    QCOMPARE(texts(), marked);
+
+    QCoreApplication::removeTranslator(&english);
+    QApplication::processEvents();
+    QCOMPARE(texts(), german);
 }
 
 void ReportTest::printing_paints_the_report_on_the_chosen_printer() {

@@ -29,12 +29,36 @@ const QColor kBad(192, 0, 0);
 enum BomColumn { kReference, kPart, kComputed, kChosen, kSeries, kRatings };
 enum CheckColumn { kCheck, kValue, kLimit, kVerdict };
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* caption = new QLabel(text, parent);
+// Every fixed text of the window keeps its German source in a property of its widget, so that
+// retranslate() can set it again in the language chosen.
+constexpr const char* kSourceText = "ferolanSourceText";
+constexpr const char* kSourceName = "ferolanSourceAccessibleName";
+constexpr const char* kSourceHeadings = "ferolanSourceHeadings";
+
+QLabel* Caption(const char* source, QWidget* parent) {
+    auto* caption = new QLabel(parent);
+    caption->setProperty(kSourceText, QByteArray(source));
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
     return caption;
+}
+
+void Name(QWidget* widget, const char* objectName, const char* spokenName) {
+    widget->setObjectName(QLatin1String(objectName));
+    widget->setProperty(kSourceName, QByteArray(spokenName));
+}
+
+ReportTable* Table(std::initializer_list<const char*> headings, QWidget* parent) {
+    QByteArrayList sources;
+    QStringList empty;
+    for (const char* heading : headings) {
+        sources << QByteArray(heading);
+        empty << QString();
+    }
+    auto* table = new ReportTable(empty, parent);
+    table->setProperty(kSourceHeadings, QVariant::fromValue(sources));
+    return table;
 }
 
 QLabel* Paragraph(const char* name, QWidget* parent) {
@@ -80,13 +104,13 @@ bool SameShape(const std::vector<BomRow>& a, const std::vector<BomRow>& b) {
 
 ReportWindow::ReportWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
     setObjectName(QStringLiteral("ReportWindow"));
-    setWindowTitle(tr("Ferolan – Bericht"));
     createHeader();
     createPictures();
     createBillOfMaterials();
     createFindings();
     createButtons();
     arrange();
+    retranslate();
     resize(kStartSize);
     connect(&form_, &TForm1::DesignChanged, this, [this] {
         if (isVisible()) Refresh();
@@ -103,8 +127,7 @@ void ReportWindow::createHeader() {
     QStringList noHeadings;
     for (int column = 0; column < 2 * kConditionsPerRow; ++column) noHeadings << QString();
     conditions_ = new ReportTable(noHeadings, this);
-    conditions_->setObjectName(QStringLiteral("tb_conditions"));
-    conditions_->setAccessibleName(tr("Betriebsbedingungen"));
+    Name(conditions_, "tb_conditions", QT_TR_NOOP("Betriebsbedingungen"));
     conditions_->setColumnWidth(0, 240);
     conditions_->setColumnWidth(1, 100);
     conditions_->setColumnWidth(2, 240);
@@ -112,21 +135,19 @@ void ReportWindow::createHeader() {
 
 void ReportWindow::createPictures() {
     schematic_ = new SchematicView(this);
-    schematic_->setObjectName(QStringLiteral("im_schematic"));
+    Name(schematic_, "im_schematic", QT_TR_NOOP("Schaltplan"));
     schematic_->setFixedSize(schematic_->sizeHint());
-    schematic_->setAccessibleName(tr("Schaltplan"));
     waveform_ = new WaveformView(this);
-    waveform_->setObjectName(QStringLiteral("im_waveform"));
+    Name(waveform_, "im_waveform",
+         QT_TR_NOOP("Spulenstrom und Schalterspannung über zwei Perioden"));
     waveform_->setFixedSize(waveform_->sizeHint());
-    waveform_->setAccessibleName(tr("Spulenstrom und Schalterspannung über zwei Perioden"));
 }
 
 void ReportWindow::createBillOfMaterials() {
-    bom_ = new ReportTable({tr("Referenz"), tr("Bauteil"), tr("Berechnet"), tr("Gewählt"),
-                            tr("Reihe"), tr("Belastung")},
-                           this);
-    bom_->setObjectName(QStringLiteral("tb_bom"));
-    bom_->setAccessibleName(tr("Stückliste"));
+    bom_ = Table({QT_TR_NOOP("Referenz"), QT_TR_NOOP("Bauteil"), QT_TR_NOOP("Berechnet"),
+                  QT_TR_NOOP("Gewählt"), QT_TR_NOOP("Reihe"), QT_TR_NOOP("Belastung")},
+                 this);
+    Name(bom_, "tb_bom", QT_TR_NOOP("Stückliste"));
     bom_->setItemDelegateForColumn(kReference, new ReferenceDelegate(bom_));
     for (const auto& [column, width] :
          {std::pair{kReference, 62}, std::pair{kPart, 210}, std::pair{kComputed, 82},
@@ -135,9 +156,10 @@ void ReportWindow::createBillOfMaterials() {
 }
 
 void ReportWindow::createFindings() {
-    checks_ = new ReportTable({tr("Prüfung"), tr("Wert"), tr("Grenze"), tr("Ergebnis")}, this);
-    checks_->setObjectName(QStringLiteral("tb_checks"));
-    checks_->setAccessibleName(tr("Prüfungen"));
+    checks_ = Table(
+        {QT_TR_NOOP("Prüfung"), QT_TR_NOOP("Wert"), QT_TR_NOOP("Grenze"), QT_TR_NOOP("Ergebnis")},
+        this);
+    Name(checks_, "tb_checks", QT_TR_NOOP("Prüfungen"));
     checks_->setColumnWidth(kCheck, 300);
     checks_->setColumnWidth(kValue, 90);
     checks_->setColumnWidth(kLimit, 130);
@@ -153,14 +175,11 @@ void ReportWindow::createFindings() {
     QFont italic = note_->font();
     italic.setItalic(true);
     note_->setFont(italic);
-    note_->setText(EfficiencyNote());
     summary_ = new ReportTable({QString(), QString()}, this);
-    summary_->setObjectName(QStringLiteral("tb_summary"));
-    summary_->setAccessibleName(tr("Ergebnis"));
+    Name(summary_, "tb_summary", QT_TR_NOOP("Ergebnis"));
     summary_->setColumnWidth(0, 300);
-    ratings_ = new ReportTable({tr("Belastung"), tr("Wert")}, this);
-    ratings_->setObjectName(QStringLiteral("tb_ratings"));
-    ratings_->setAccessibleName(tr("Bauteilbelastungen"));
+    ratings_ = Table({QT_TR_NOOP("Belastung"), QT_TR_NOOP("Wert")}, this);
+    Name(ratings_, "tb_ratings", QT_TR_NOOP("Bauteilbelastungen"));
     ratings_->setColumnWidth(0, 600);
 }
 
@@ -168,20 +187,21 @@ void ReportWindow::createButtons() {
     buttons_ = new QWidget(this);
     auto* row = new QHBoxLayout(buttons_);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this, row](const char* name, const QString& text, auto action) {
-        auto* pushButton = new QPushButton(text, buttons_);
+    const auto button = [this, row](const char* name, const char* source, auto action) {
+        auto* pushButton = new QPushButton(buttons_);
         pushButton->setObjectName(QLatin1String(name));
+        pushButton->setProperty(kSourceText, QByteArray(source));
         pushButton->setAutoDefault(false);
         connect(pushButton, &QPushButton::clicked, this, action);
         row->addWidget(pushButton);
     };
-    button("bt_pdf", tr("Als &PDF speichern…"), [this] { ExportAs(ExportFormat::pdf); });
-    button("bt_html", tr("Als &HTML speichern…"), [this] { ExportAs(ExportFormat::html); });
-    button("bt_csv", tr("Stückliste als &CSV…"), [this] { ExportAs(ExportFormat::csv); });
-    button("bt_print", tr("&Drucken…"), [this] { Print(); });
-    button("bt_copy", tr("Als &Text kopieren"), [this] { CopyAsText(); });
+    button("bt_pdf", QT_TR_NOOP("Als &PDF speichern…"), [this] { ExportAs(ExportFormat::pdf); });
+    button("bt_html", QT_TR_NOOP("Als &HTML speichern…"), [this] { ExportAs(ExportFormat::html); });
+    button("bt_csv", QT_TR_NOOP("Stückliste als &CSV…"), [this] { ExportAs(ExportFormat::csv); });
+    button("bt_print", QT_TR_NOOP("&Drucken…"), [this] { Print(); });
+    button("bt_copy", QT_TR_NOOP("Als &Text kopieren"), [this] { CopyAsText(); });
     row->addStretch();
-    button("bt_close", tr("Schließen"), [this] { close(); });
+    button("bt_close", QT_TR_NOOP("Schließen"), [this] { close(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &ReportWindow::Print);
 }
@@ -191,9 +211,9 @@ void ReportWindow::createButtons() {
 void ReportWindow::arrange() {
     auto* page = new QWidget;
     auto* pictures = new QGridLayout;
-    pictures->addWidget(Caption(tr("Schaltung"), page), 0, 0);
+    pictures->addWidget(Caption(QT_TR_NOOP("Schaltung"), page), 0, 0);
     pictures->addWidget(schematic_, 1, 0, Qt::AlignTop);
-    pictures->addWidget(Caption(tr("Signalverlauf"), page), 0, 1);
+    pictures->addWidget(Caption(QT_TR_NOOP("Signalverlauf"), page), 0, 1);
     pictures->addWidget(waveform_, 1, 1, Qt::AlignTop);
     pictures->setColumnStretch(2, 1);
     pictures->setHorizontalSpacing(kPictureGap);
@@ -202,17 +222,17 @@ void ReportWindow::arrange() {
     layout->addWidget(title_);
     layout->addWidget(conditions_);
     layout->addLayout(pictures);
-    layout->addWidget(Caption(tr("Stückliste"), page));
+    layout->addWidget(Caption(QT_TR_NOOP("Stückliste"), page));
     layout->addWidget(bom_);
-    layout->addWidget(Caption(tr("Prüfungen und Meldungen"), page));
+    layout->addWidget(Caption(QT_TR_NOOP("Prüfungen und Meldungen"), page));
     layout->addWidget(checks_);
     layout->addWidget(messages_);
-    layout->addWidget(Caption(tr("Ergebnis"), page));
+    layout->addWidget(Caption(QT_TR_NOOP("Ergebnis"), page));
     layout->addWidget(noRatings_);
     layout->addWidget(summary_);
     layout->addWidget(note_);
     layout->addWidget(warnings_);
-    ratingsCaption_ = Caption(tr("Bauteilbelastungen"), page);
+    ratingsCaption_ = Caption(QT_TR_NOOP("Bauteilbelastungen"), page);
     layout->addWidget(ratingsCaption_);
     layout->addWidget(ratings_);
     layout->addStretch();
@@ -225,6 +245,37 @@ void ReportWindow::arrange() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(scroll);
     outer->addWidget(buttons_);
+}
+
+// Every fixed text again in the language chosen; the report's own texts follow with the next
+// refresh, which writes them all.
+void ReportWindow::retranslate() {
+    setWindowTitle(tr("Ferolan – Bericht"));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (const QVariant source = widget->property(kSourceText); source.isValid()) {
+            const QString text = tr(source.toByteArray().constData());
+            if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+            if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
+        }
+        if (const QVariant source = widget->property(kSourceName); source.isValid())
+            widget->setAccessibleName(tr(source.toByteArray().constData()));
+        if (const QVariant sources = widget->property(kSourceHeadings); sources.isValid()) {
+            QStringList headings;
+            for (const QByteArray& heading : sources.value<QByteArrayList>())
+                headings << tr(heading.constData());
+            static_cast<QTableWidget*>(widget)->setHorizontalHeaderLabels(headings);
+        }
+    }
+    note_->setText(EfficiencyNote());
+}
+
+void ReportWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && note_ != nullptr) {
+        retranslate();
+        shownOnce_ = false;
+        if (isVisible()) Refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ReportWindow::showEvent(QShowEvent* event) {

@@ -45,6 +45,7 @@ class ReportWindow : public QWidget {
     void CopyAsText();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -54,6 +55,7 @@ class ReportWindow : public QWidget {
     void createFindings();
     void createButtons();
     void arrange();
+    void retranslate();
 
     void showHeader(const Report& report);
     void showBillOfMaterials(const Report& report);
