@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPdfWriter>
@@ -291,6 +292,7 @@ void ReportTest::report_follows_what_is_typed_in_the_window() {
 
     // The window shows what its report holds.
     auto* bom = report.findChild<QTableWidget*>(QStringLiteral("tb_bom"));
+    QVERIFY(bom->horizontalHeader()->isVisible());
     QCOMPARE(bom->rowCount(), int(shown.bom.size()));
     for (int row = 0; row < bom->rowCount(); ++row) {
         const BomRow& part = shown.bom[std::size_t(row)];

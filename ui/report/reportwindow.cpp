@@ -51,12 +51,12 @@ void Name(QWidget* widget, const char* objectName, const char* spokenName) {
 
 ReportTable* Table(std::initializer_list<const char*> headings, QWidget* parent) {
     QByteArrayList sources;
-    QStringList empty;
+    QStringList german;
     for (const char* heading : headings) {
         sources << QByteArray(heading);
-        empty << QString();
+        german << QString::fromUtf8(heading);
     }
-    auto* table = new ReportTable(empty, parent);
+    auto* table = new ReportTable(german, parent);
     table->setProperty(kSourceHeadings, QVariant::fromValue(sources));
     return table;
 }
