@@ -28,6 +28,7 @@
 #include "ui/designfiles.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
+#include "ui/language.h"
 #include "ui/programmenu.h"
 #include "ui/readablecolours.h"
 #include "ui/regional.h"
@@ -406,6 +407,7 @@ void TForm1::applyPaletteColours() {
 void TForm1::createProgramMenu() {
     bt_menu = new ProgramMenu(this);
     files_ = new DesignFiles(*this);
+    new LanguageMenu(*this);
 }
 
 void TForm1::findEngineControls() {
