@@ -647,10 +647,6 @@
         <translation>Usage:</translation>
     </message>
     <message>
-        <source>ferolan [DATEI]</source>
-        <translation>ferolan [FILE]</translation>
-    </message>
-    <message>
         <source>Öffnet das Fenster. Alle Argumente ohne einen der Befehle unten gehen an das Fenster.</source>
         <translation>Opens the window. Arguments without one of the commands below go to the window.</translation>
     </message>
@@ -762,6 +758,18 @@
         <source>Die Eingabe ist zu groß für einen Ferolan-Entwurf: mehr als %1 Bytes.</source>
         <translation>The input is too large for a Ferolan design: more than %1 bytes.</translation>
     </message>
+    <message>
+        <source>%1 ist keine Sprache von ferolan: möglich sind de und en.</source>
+        <translation>%1 is not a language of ferolan: the languages are de and en.</translation>
+    </message>
+    <message>
+        <source>ferolan [--language de|en] [DATEI]</source>
+        <translation>ferolan [--language de|en] [FILE]</translation>
+    </message>
+    <message>
+        <source>--language de|en wählt die Sprache eines Aufrufs, auch des Fensters. Ohne sie spricht ferolan die Sprache, die im Menü des Fensters gewählt ist, sonst die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Deutsch für Deutsch, C, POSIX oder ohne Angabe, sonst Englisch. Das Dezimaltrennzeichen folgt immer der Region.</source>
+        <translation>--language de|en chooses the language of a call, the window&apos;s too. Without it ferolan speaks the language chosen in the window&apos;s menu, else the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German for German, C, POSIX or none set, else English. The decimal separator always follows the region.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -801,16 +809,20 @@
 <context>
     <name>WindowArgumentTexts</name>
     <message>
-        <source>Aufruf: ferolan [ENTWURF.ferolan]</source>
-        <translation>Usage: ferolan [DESIGN.ferolan]</translation>
-    </message>
-    <message>
         <source>ferolan: Die Option %1 ist unbekannt.</source>
         <translation>ferolan: the option %1 is unknown.</translation>
     </message>
     <message>
         <source>ferolan: Es lässt sich nur ein Entwurf öffnen; %1 ist einer zu viel.</source>
         <translation>ferolan: only one design can be opened; %1 is one too many.</translation>
+    </message>
+    <message>
+        <source>Aufruf: ferolan [--language de|en] [ENTWURF.ferolan]</source>
+        <translation>Usage: ferolan [--language de|en] [DESIGN.ferolan]</translation>
+    </message>
+    <message>
+        <source>ferolan: %1 ist keine Sprache von ferolan: möglich sind de und en.</source>
+        <translation>ferolan: %1 is not a language of ferolan: the languages are de and en.</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
         std::fprintf(stderr, "%s\n", arguments.error.toLocal8Bit().constData());
         return ferolan::kUsageExitStatus;
     }
-    const ferolan::Language language = ferolan::StartLanguage();
+    const ferolan::Language language = arguments.language.value_or(ferolan::StartLanguage());
     if (language == ferolan::Language::English) ferolan::ApplyLanguage(language);
     ferolan::TForm1 Form1;
     FirstPaint firstPaint(hooks != nullptr ? *hooks : FerolanWindowHooks{});
