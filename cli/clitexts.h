@@ -31,6 +31,9 @@ inline constexpr std::string_view kUnknownOption =
 // %1 and %2 two commands.
 inline constexpr std::string_view kTwoVerbs = FEROLAN_TEXT(
     "Ferolan", "%1 und %2 lassen sich nicht zusammen ausführen: ein Aufruf, ein Befehl.");
+// %1 the language as given.
+inline constexpr std::string_view kUnknownLanguage =
+    FEROLAN_TEXT("Ferolan", "%1 ist keine Sprache von ferolan: möglich sind de und en.");
 // %1 an option, %2 the commands, e.g. "--print, --sweep, --help, --version".
 inline constexpr std::string_view kNoVerb =
     FEROLAN_TEXT("Ferolan", "%1 gehört zu einem Befehl: %2.");

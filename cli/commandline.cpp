@@ -4,7 +4,9 @@
 #include <string>
 
 #include "cli/clitexts.h"
+#include "cli/language.h"
 #include "cli/verbs.h"
+#include "engine/translation.h"
 
 namespace ferolan {
 
@@ -109,6 +111,11 @@ class Parser {
         } else if (option->bit == kTakesFormat) {
             if (invocation_.format) return Fail({texts::kGivenTwice, {Text(word.name), *value}});
             invocation_.format = std::move(*value);
+        } else if (option->bit == kTakesLanguage) {
+            // The language itself is taken before the parse, so that every text is in it.
+            if (!LanguageOfCode(*value)) return Fail({texts::kUnknownLanguage, {*value}});
+            if (language_) return Fail({texts::kGivenTwice, {Text(word.name), *value}});
+            language_ = std::move(*value);
         }
         return true;
     }
@@ -155,6 +162,7 @@ class Parser {
     std::size_t next_ = 0;
     Invocation invocation_;
     Takes given_ = kTakesNothing;
+    std::optional<std::string> language_;
     const Option* firstOption_ = nullptr;
 };
 
@@ -164,6 +172,8 @@ bool IsCommandLine(std::span<const std::string_view> arguments) {
     for (const std::string_view argument : arguments) {
         if (argument == kEndOfOptions) return false;
         const Word word = Split(argument);
+        // The language alone is the window's too: `ferolan --language en FILE`.
+        if (word.name == kLanguageOption) continue;
         if (FindVerb(word.name) != nullptr || FindOption(word.name) != nullptr) return true;
     }
     return false;

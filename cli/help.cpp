@@ -83,7 +83,8 @@ std::string Call(const Verb& verb) {
     if (!verb.value.empty()) add(Translated(verb.value));
     if ((verb.takes & kTakesFile) != 0) add(Translated(texts::kFileArgument));
     for (const Option& option : Options()) {
-        if ((verb.takes & option.bit) == 0) continue;
+        // The language is said once, for every call, below the calls.
+        if ((verb.takes & option.bit) == 0 || option.bit == kTakesLanguage) continue;
         add(Filled({option.repeats ? texts::kRepeatedArgument : texts::kOptionArgument,
                     {std::string(option.name), Translated(option.value)}}));
     }
@@ -123,6 +124,7 @@ int RunHelp(const Invocation&, Console& console) {
     }
     text +=
         '\n' + Wrapped(Filled({texts::kFileParagraph, {std::to_string(kMaxDesignFileBytes)}}), {});
+    text += '\n' + Wrapped(Translated(texts::kLanguageParagraph));
     text += '\n' + Wrapped(SettingsParagraph());
     text += '\n' + Wrapped(Translated(texts::kFormatsParagraph));
     text += '\n' + Wrapped(Filled({texts::kSweepParagraph, {std::to_string(kMostSweepRows)}}));

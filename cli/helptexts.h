@@ -13,7 +13,8 @@ namespace ferolan::helptexts {
 inline constexpr std::string_view kIntro =
     FEROLAN_TEXT("Ferolan", "Ferolan entwirft Gleichspannungswandler mit dem MC34063.");
 inline constexpr std::string_view kCalls = FEROLAN_TEXT("Ferolan", "Aufrufe:");
-inline constexpr std::string_view kWindowCall = FEROLAN_TEXT("Ferolan", "ferolan [DATEI]");
+inline constexpr std::string_view kWindowCall =
+    FEROLAN_TEXT("Ferolan", "ferolan [--language de|en] [DATEI]");
 inline constexpr std::string_view kWindowSummary = FEROLAN_TEXT(
     "Ferolan",
     "Öffnet das Fenster. Alle Argumente ohne einen der Befehle unten gehen an das Fenster.");
@@ -41,6 +42,12 @@ inline constexpr std::string_view kFileParagraph = FEROLAN_TEXT(
     "Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als "
     "Hinweis auf der Fehlerausgabe.");
 // %1 the modes, %2 the series keys, %3 the input keys.
+inline constexpr std::string_view kLanguageParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "--language de|en wählt die Sprache eines Aufrufs, auch des Fensters. Ohne sie spricht "
+    "ferolan die Sprache, die im Menü des Fensters gewählt ist, sonst die der Umgebung "
+    "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Deutsch für Deutsch, C, POSIX oder ohne Angabe, "
+    "sonst Englisch. Das Dezimaltrennzeichen folgt immer der Region.");
 inline constexpr std::string_view kSettingsParagraph = FEROLAN_TEXT(
     "Ferolan",
     "--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, "

@@ -1,10 +1,12 @@
 #include "cli/program.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "cli/clitexts.h"
 #include "cli/commandline.h"
+#include "cli/language.h"
 #include "cli/regional.h"
 #include "cli/verbs.h"
 #include "cli/windowmodule.h"
@@ -16,6 +18,7 @@ namespace {
 
 // The command line on the process's streams, its numbers with the regional decimal separator.
 int RunOnConsole(const std::vector<std::string_view>& arguments) {
+    UseLanguage(CommandLineLanguage(arguments, [](const char* name) { return std::getenv(name); }));
     SetDecimalSeparator(RegionalDecimalPoint());
     ProcessConsole console;
     int status = RunCommandLine(arguments, console);

@@ -12,11 +12,11 @@ namespace {
 // clang-format off
 constexpr std::array kVerbs = std::to_array<Verb>({
     // name, alias, the verb's own value, what else it takes, summary, function
-    {"--print", "", "", kTakesFile | kTakesSettings | kTakesFormat,
+    {"--print", "", "", kTakesFile | kTakesSettings | kTakesFormat | kTakesLanguage,
      helptexts::kPrintSummary, RunPrint},
     {"--sweep", "", FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=VON:BIS:SCHRITT"),
-     kTakesFile | kTakesSettings, helptexts::kSweepSummary, RunSweep},
-    {"--help", "-h", "", kTakesNothing,
+     kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kSweepSummary, RunSweep},
+    {"--help", "-h", "", kTakesLanguage,
      helptexts::kHelpSummary, RunHelp},
     {"--version", "", "", kTakesNothing,
      helptexts::kVersionSummary, RunVersion},
@@ -26,6 +26,7 @@ constexpr std::array kOptions = std::to_array<Option>({
     // name, the verbs' bit that admits it, its value, whether it repeats
     {"--set", kTakesSettings, FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=WERT"), true},
     {"--format", kTakesFormat, "text|json|csv", false},
+    {"--language", kTakesLanguage, "de|en", false},
 });
 // clang-format on
 

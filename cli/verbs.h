@@ -23,6 +23,7 @@ inline constexpr Takes kTakesNothing = 0;
 inline constexpr Takes kTakesFile = 1u << 0;      // a design file, FILE, or "-" for stdin
 inline constexpr Takes kTakesSettings = 1u << 1;  // --set KEY=VALUE, any number of them
 inline constexpr Takes kTakesFormat = 1u << 2;    // --format NAME
+inline constexpr Takes kTakesLanguage = 1u << 3;  // --language de|en, every verb
 
 // The exit statuses.
 inline constexpr int kExitComputed = 0;     // the design was computed

@@ -6,43 +6,14 @@
     <message>
         <source>Der Entwurf %1 lässt sich nicht öffnen:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The design %1 cannot be opened:
+%2</translation>
     </message>
     <message>
         <source>Der Entwurf lässt sich nicht als %1 speichern:
 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DesignFiles</name>
-    <message>
-        <source>&amp;Öffnen…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Zuletzt geöffnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichern &amp;unter…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Entwurf %1 wurde geöffnet; dabei wurde Folgendes angepasst oder übergangen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entwurf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1[*] — Ferolan</source>
-        <translation type="unfinished"></translation>
+        <translation>The design cannot be saved as %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -493,353 +464,728 @@
     </message>
     <message>
         <source>Fehler: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Hinweis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>Die Aufrufe zeigt: ferolan --help</source>
-        <translation type="unfinished"></translation>
+        <translation>For the usage, see: ferolan --help</translation>
     </message>
     <message>
         <source>%1 ist keine Option von ferolan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not an option of ferolan.</translation>
     </message>
     <message>
         <source>%1 und %2 lassen sich nicht zusammen ausführen: ein Aufruf, ein Befehl.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 cannot run together: one command per call.</translation>
     </message>
     <message>
         <source>%1 gehört zu einem Befehl: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 belongs to a command: %2.</translation>
     </message>
     <message>
         <source>%1 braucht einen Wert: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 needs a value: %2.</translation>
     </message>
     <message>
         <source>%1 nimmt keinen Wert an, auch nicht %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes no value, not even %2.</translation>
     </message>
     <message>
         <source>%1 gehört nicht zu %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not belong to %2.</translation>
     </message>
     <message>
         <source>%1 liest keine Datei, auch nicht %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reads no file, not even %2.</translation>
     </message>
     <message>
         <source>Ein Aufruf liest höchstens eine Datei, nicht %1 und %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A call reads at most one file, not %1 and %2.</translation>
     </message>
     <message>
         <source>%1 ist zweimal angegeben, zuletzt als %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is given twice, last as %2.</translation>
     </message>
     <message>
         <source>%1 ist kein Format von --print: möglich sind text, json und csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a format of --print: the formats are text, json and csv.</translation>
     </message>
     <message>
         <source>--set braucht SCHLÜSSEL=WERT, zum Beispiel output_current_mA=120, nicht %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--set needs KEY=VALUE, for example output_current_mA=120, not %1.</translation>
     </message>
     <message>
         <source>Das Fenster kann nicht geladen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The window cannot be loaded: %1</translation>
     </message>
     <message>
         <source>Die Datei %1 gibt es nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 does not exist.</translation>
     </message>
     <message>
         <source>%1 ist ein Ordner und keine Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is a folder, not a file.</translation>
     </message>
     <message>
         <source>Die Datei %1 darf nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 may not be read.</translation>
     </message>
     <message>
         <source>Die Datei %1 lässt sich nicht lesen (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be read (%2).</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Standardeingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>standard input</translation>
     </message>
     <message>
         <source>Die Ausgabe ließ sich nicht vollständig schreiben (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The output could not be written completely (%1).</translation>
     </message>
     <message>
         <source>--sweep braucht SCHLÜSSEL=VON:BIS:SCHRITT, zum Beispiel output_current_mA=50:500:10, nicht %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep needs KEY=FROM:TO:STEP, for example output_current_mA=50:500:10, not %1.</translation>
     </message>
     <message>
         <source>--sweep durchläuft nur die Schlüssel von &quot;inputs&quot;; %1 ist keiner.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep runs only over the keys of &quot;inputs&quot;; %1 is none of them.</translation>
     </message>
     <message>
         <source>--sweep %1: %2 ist keine Zahl (mit Punkt als Dezimaltrennzeichen).</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep %1: %2 is not a number (with a point as the decimal separator).</translation>
     </message>
     <message>
         <source>--sweep %1: Der Schlüssel nimmt nur ganze Zahlen an, nicht %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep %1: the key takes whole numbers only, not %2.</translation>
     </message>
     <message>
         <source>--sweep %1: Der Schlüssel nimmt Spannungen mit höchstens einer Nachkommastelle an, nicht %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep %1: the key takes voltages with at most one decimal, not %2.</translation>
     </message>
     <message>
         <source>--sweep %1: Die Schrittweite ist 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep %1: the step is 0.</translation>
     </message>
     <message>
         <source>--sweep %1: Von %2 aus in Schritten von %3 wird %4 nie erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep %1: from %2 in steps of %3, %4 is never reached.</translation>
     </message>
     <message>
         <source>--sweep %1: Das wären %2 Zeilen, mehr als die höchstens %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep %1: that would be %2 rows, more than the %3 allowed.</translation>
     </message>
     <message>
         <source>Weitere Werte von %2 mit demselben Hinweis: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Further values of %2 with the same note: %1.</translation>
     </message>
     <message>
         <source>Zeilen ohne Entwurf: %1 von %2; ihre Zahlen sind leer (valid ist 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows without a design: %1 of %2; their numbers are empty (valid is 0).</translation>
     </message>
     <message>
         <source>Keine Zeile der Reihe ergab einen Entwurf.</source>
-        <translation type="unfinished"></translation>
+        <translation>No row of the sweep gave a design.</translation>
     </message>
     <message>
         <source>gekoppelt</source>
-        <translation type="unfinished"></translation>
+        <translation>linked</translation>
     </message>
     <message>
         <source>berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>computed</translation>
     </message>
     <message>
         <source>Reihe</source>
-        <translation type="unfinished"></translation>
+        <translation>series</translation>
     </message>
     <message>
         <source>aus der Reihe</source>
-        <translation type="unfinished"></translation>
+        <translation>from the series</translation>
     </message>
     <message>
         <source>Abweichung R2/R1</source>
-        <translation type="unfinished"></translation>
+        <translation>R2/R1 deviation</translation>
     </message>
     <message>
         <source>%1 (rot)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (red)</translation>
     </message>
     <message>
         <source>(rot)</source>
-        <translation type="unfinished"></translation>
+        <translation>(red)</translation>
     </message>
     <message>
         <source>Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages</translation>
     </message>
     <message>
         <source>Bauteilbelastungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Part ratings</translation>
     </message>
     <message>
         <source>Warnung: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: %1</translation>
     </message>
     <message>
         <source>%1 bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2</translation>
     </message>
     <message>
         <source>Ferolan entwirft Gleichspannungswandler mit dem MC34063.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferolan designs DC-DC converters with the MC34063.</translation>
     </message>
     <message>
         <source>Aufrufe:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ferolan [DATEI]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage:</translation>
     </message>
     <message>
         <source>Öffnet das Fenster. Alle Argumente ohne einen der Befehle unten gehen an das Fenster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the window. Arguments without one of the commands below go to the window.</translation>
     </message>
     <message>
         <source>[DATEI]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <source>[%1 %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 %2]</translation>
     </message>
     <message>
         <source>[%1 %2]…</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 %2]…</translation>
     </message>
     <message>
         <source>Berechnet den Entwurf aus DATEI (ohne DATEI den Entwurf, mit dem das Fenster startet) und gibt ihn aus, im Format text (voreingestellt), json oder csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Computes the design of FILE (without FILE the design the window starts with) and prints it, in the format text (the default), json or csv.</translation>
     </message>
     <message>
         <source>Berechnet den Entwurf für jeden Wert von SCHLÜSSEL von VON bis BIS in Schritten von SCHRITT und gibt je Wert eine CSV-Zeile aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Computes the design for every value of KEY from FROM to TO in steps of STEP and prints one CSV row per value.</translation>
     </message>
     <message>
         <source>Zeigt diese Hilfe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this help.</translation>
     </message>
     <message>
         <source>Zeigt die Version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the version.</translation>
     </message>
     <message>
         <source>DATEI ist ein Ferolan-Entwurf (.ferolan, höchstens %1 Bytes); &quot;-&quot; liest ihn von der Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als Hinweis auf der Fehlerausgabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE is a Ferolan design (.ferolan, at most %1 bytes); &quot;-&quot; reads it from standard input. What reading clamps, adjusts or passes over is noted on standard error.</translation>
     </message>
     <message>
         <source>--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die Schlüssel von &quot;inputs&quot; nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird auf die Grenze gesetzt: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>--set KEY=VALUE sets a value as typing it into the window does: mode (%1) first, since a mode loads its presets, the others in their order. locked (true, false) links the input voltages; linked, one side takes the other along. series.NAME chooses the E series (E3 to E96, for divider also E192) of NAME: %2. The keys of &quot;inputs&quot; take numbers with a point in the unit their name carries, voltages with at most one decimal; a value outside its range is set to the limit: %3.</translation>
     </message>
     <message>
         <source>Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json ein Objekt mit inputs, mode, series, valid, fields (Text jedes Ergebnisfelds nach dem Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats of --print: text shows the window&apos;s rows with its captions; json an object with inputs, mode, series, valid, fields (the text of every result field by the field&apos;s name), red (the fields shown red), messages, error, ratings and, when there are no part ratings, ratings_unavailable; csv a header and one row with the same. The fields&apos; texts are the window&apos;s, with the regional decimal separator (LC_ALL, else LC_NUMERIC, else LANG); the inputs and the part ratings stand in json and csv as numbers with a point.</translation>
     </message>
     <message>
         <source>--sweep durchläuft einen Schlüssel von &quot;inputs&quot;; VON, BIS und SCHRITT sind Zahlen mit Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep runs over a key of &quot;inputs&quot;; FROM, TO and STEP are numbers with a point on its grid (whole numbers, voltages in tenths), STEP may be negative when FROM lies above TO; at most %1 rows. Each row holds the inputs, valid (1 for a computed design, else 0), the quantities of the computation in SI units and the part ratings. Its numbers are machine numbers, not the window&apos;s texts: the shortest text that gives exactly the same number, always with a point. Without a computed design a row&apos;s numbers stay empty.</translation>
     </message>
     <message>
         <source>Rückgabewerte:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit status:</translation>
     </message>
     <message>
         <source>0  der Entwurf wurde berechnet (bei --sweep: mindestens eine Zeile)</source>
-        <translation type="unfinished"></translation>
+        <translation>0  the design was computed (for --sweep: at least one row)</translation>
     </message>
     <message>
         <source>1  für die Eingaben gibt es keinen Entwurf oder die Rechnung scheitert; der Grund steht auf der Fehlerausgabe (bei --sweep: keine Zeile wurde berechnet)</source>
-        <translation type="unfinished"></translation>
+        <translation>1  the inputs allow no design or the computation fails; the reason goes to standard error (for --sweep: no row was computed)</translation>
     </message>
     <message>
         <source>2  falscher Aufruf, eine Datei, die sich nicht lesen lässt, oder eine Ausgabe, die sich nicht schreiben lässt</source>
-        <translation type="unfinished"></translation>
+        <translation>2  a wrong call, a file that cannot be read, or output that cannot be written</translation>
     </message>
     <message>
         <source>Beispiele:</source>
-        <translation type="unfinished"></translation>
+        <translation>Examples:</translation>
     </message>
     <message>
         <source>ferolan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ferolan %1</translation>
     </message>
     <message>
         <source>Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Ausgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>Diode / MC34063</source>
-        <translation type="unfinished"></translation>
+        <translation>Diode / MC34063</translation>
     </message>
     <message>
         <source>Transistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Transistor</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Output Ripple</source>
-        <translation type="unfinished"></translation>
+        <translation>Output Ripple</translation>
     </message>
     <message>
         <source>Divider Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Divider Current</translation>
     </message>
     <message>
         <source>SCHLÜSSEL=VON:BIS:SCHRITT</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY=FROM:TO:STEP</translation>
     </message>
     <message>
         <source>SCHLÜSSEL=WERT</source>
-        <translation type="unfinished"></translation>
+        <translation>KEY=VALUE</translation>
     </message>
     <message>
         <source>Die Eingabe ist zu groß für einen Ferolan-Entwurf: mehr als %1 Bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>The input is too large for a Ferolan design: more than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Sprache von ferolan: möglich sind de und en.</source>
+        <translation>%1 is not a language of ferolan: the languages are de and en.</translation>
+    </message>
+    <message>
+        <source>ferolan [--language de|en] [DATEI]</source>
+        <translation>ferolan [--language de|en] [FILE]</translation>
+    </message>
+    <message>
+        <source>--language de|en wählt die Sprache eines Aufrufs, auch des Fensters. Ohne sie spricht ferolan die Sprache, die im Menü des Fensters gewählt ist, sonst die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Deutsch für Deutsch, C, POSIX oder ohne Angabe, sonst Englisch. Das Dezimaltrennzeichen folgt immer der Region.</source>
+        <translation>--language de|en chooses the language of a call, the window&apos;s too. Without it ferolan speaks the language chosen in the window&apos;s menu, else the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German for German, C, POSIX or none set, else English. The decimal separator always follows the region.</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Ferolan-Entwurf (*.ferolan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferolan design (*.ferolan)</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Der Entwurf %1 wurde geändert. Sollen die Änderungen gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The design %1 has been changed. Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Entwurf öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Design</translation>
     </message>
     <message>
         <source>Entwurf speichern unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Design As</translation>
     </message>
 </context>
 <context>
     <name>WindowArgumentTexts</name>
     <message>
-        <source>Aufruf: ferolan [ENTWURF.ferolan]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ferolan: Die Option %1 ist unbekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>ferolan: the option %1 is unknown.</translation>
     </message>
     <message>
         <source>ferolan: Es lässt sich nur ein Entwurf öffnen; %1 ist einer zu viel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ferolan: only one design can be opened; %1 is one too many.</translation>
+    </message>
+    <message>
+        <source>Aufruf: ferolan [--language de|en] [ENTWURF.ferolan]</source>
+        <translation>Usage: ferolan [--language de|en] [DESIGN.ferolan]</translation>
+    </message>
+    <message>
+        <source>ferolan: %1 ist keine Sprache von ferolan: möglich sind de und en.</source>
+        <translation>ferolan: %1 is not a language of ferolan: the languages are de and en.</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::DesignFiles</name>
+    <message>
+        <source>&amp;Öffnen…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>Der Entwurf %1 wurde geöffnet; dabei wurde Folgendes angepasst oder übergangen:</source>
+        <translation>The design %1 was opened; in doing so, the following was adjusted or passed over:</translation>
+    </message>
+    <message>
+        <source>Entwurf</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>%1[*] — Ferolan</source>
+        <translation>%1[*] — Ferolan</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::LanguageMenu</name>
+    <message>
+        <source>&amp;Sprache</source>
+        <translation>&amp;Language</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::LockLabel</name>
+    <message>
+        <source>Eingangsspannungen gekoppelt</source>
+        <translation>Input voltages linked</translation>
+    </message>
+    <message>
+        <source>Eingangsspannungen getrennt</source>
+        <translation>Input voltages unlinked</translation>
+    </message>
+    <message>
+        <source>Minimale und maximale Eingangsspannung sind gekoppelt (Strg+L)</source>
+        <translation>Minimum and maximum input voltage are linked (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Minimale und maximale Eingangsspannung sind getrennt (Strg+L)</source>
+        <translation>Minimum and maximum input voltage are unlinked (Ctrl+L)</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::ProgramMenu</name>
+    <message>
+        <source>&amp;Menü</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Entwurfsdateien, Bericht und Sprache (Alt+M)</source>
+        <translation>Design files, report and language (Alt+M)</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::TForm1</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Diode / MC34063</source>
+        <translation>Diode / MC34063</translation>
+    </message>
+    <message>
+        <source>Transistor</source>
+        <translation>Transistor</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Step-Down</source>
+        <translation>Step-Down</translation>
+    </message>
+    <message>
+        <source>Step-Up</source>
+        <translation>Step-Up</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Step-Up/Down</source>
+        <translation>Step-Up/Down</translation>
+    </message>
+    <message>
+        <source>Output Ripple</source>
+        <translation>Output Ripple</translation>
+    </message>
+    <message>
+        <source>Divider Current</source>
+        <translation>Divider Current</translation>
+    </message>
+    <message>
+        <source>Minimale Eingangsspannung</source>
+        <translation>Minimum input voltage</translation>
+    </message>
+    <message>
+        <source>Minimale Eingangsspannung, Volt</source>
+        <translation>Minimum input voltage, volts</translation>
+    </message>
+    <message>
+        <source>Minimale Eingangsspannung, Zehntelvolt</source>
+        <translation>Minimum input voltage, tenths of a volt</translation>
+    </message>
+    <message>
+        <source>Maximale Eingangsspannung</source>
+        <translation>Maximum input voltage</translation>
+    </message>
+    <message>
+        <source>Maximale Eingangsspannung, Volt</source>
+        <translation>Maximum input voltage, volts</translation>
+    </message>
+    <message>
+        <source>Maximale Eingangsspannung, Zehntelvolt</source>
+        <translation>Maximum input voltage, tenths of a volt</translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung</source>
+        <translation>Output voltage</translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung, Volt</source>
+        <translation>Output voltage, volts</translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung, Zehntelvolt</source>
+        <translation>Output voltage, tenths of a volt</translation>
+    </message>
+    <message>
+        <source>Ausgangsstrom</source>
+        <translation>Output current</translation>
+    </message>
+    <message>
+        <source>Ausgangsstrom, Milliampere</source>
+        <translation>Output current, milliamperes</translation>
+    </message>
+    <message>
+        <source>Welligkeit Uout</source>
+        <translation>Ripple of Uout</translation>
+    </message>
+    <message>
+        <source>Welligkeit der Ausgangsspannung, Millivolt Spitze-Spitze</source>
+        <translation>Output voltage ripple, millivolts peak to peak</translation>
+    </message>
+    <message>
+        <source>Flußspannung Diode</source>
+        <translation>Diode forward voltage</translation>
+    </message>
+    <message>
+        <source>Flussspannung der Diode, Millivolt</source>
+        <translation>Forward voltage of the diode, millivolts</translation>
+    </message>
+    <message>
+        <source>Oszillatorfrequenz</source>
+        <translation>Oscillator frequency</translation>
+    </message>
+    <message>
+        <source>Minimale Oszillatorfrequenz, Kilohertz</source>
+        <translation>Minimum oscillator frequency, kilohertz</translation>
+    </message>
+    <message>
+        <source>UCEsat Transistor(en)</source>
+        <translation>UCEsat of the transistor(s)</translation>
+    </message>
+    <message>
+        <source>Sättigungsspannung des Schalters, Millivolt</source>
+        <translation>Saturation voltage of the switch, millivolts</translation>
+    </message>
+    <message>
+        <source>Strom Spannungsteiler</source>
+        <translation>Voltage divider current</translation>
+    </message>
+    <message>
+        <source>Strom durch den Spannungsteiler, Mikroampere</source>
+        <translation>Current through the voltage divider, microamperes</translation>
+    </message>
+    <message>
+        <source>Großsignalverstärkung</source>
+        <translation>Large-signal current gain</translation>
+    </message>
+    <message>
+        <source>Stromverstärkung hfe des Transistors</source>
+        <translation>Current gain hfe of the transistor</translation>
+    </message>
+    <message>
+        <source>Uce-Stat</source>
+        <translation>Uce-sat</translation>
+    </message>
+    <message>
+        <source>Sättigungsspannung des Transistors, Millivolt</source>
+        <translation>Saturation voltage of the transistor, millivolts</translation>
+    </message>
+    <message>
+        <source>Normreihe für Ct</source>
+        <translation>E series for Ct</translation>
+    </message>
+    <message>
+        <source>Normreihe für Lmin</source>
+        <translation>E series for Lmin</translation>
+    </message>
+    <message>
+        <source>Normreihe für Cout</source>
+        <translation>E series for Cout</translation>
+    </message>
+    <message>
+        <source>Normreihe für Rsc</source>
+        <translation>E series for Rsc</translation>
+    </message>
+    <message>
+        <source>Normreihe für R1 und R2</source>
+        <translation>E series for R1 and R2</translation>
+    </message>
+    <message>
+        <source>Normreihe für Rbe</source>
+        <translation>E series for Rbe</translation>
+    </message>
+    <message>
+        <source>Normreihe für Rb</source>
+        <translation>E series for Rb</translation>
+    </message>
+    <message>
+        <source>Ct berechnet</source>
+        <translation>Ct computed</translation>
+    </message>
+    <message>
+        <source>Ct aus der Normreihe</source>
+        <translation>Ct from the E series</translation>
+    </message>
+    <message>
+        <source>Lmin berechnet</source>
+        <translation>Lmin computed</translation>
+    </message>
+    <message>
+        <source>Lmin aus der Normreihe</source>
+        <translation>Lmin from the E series</translation>
+    </message>
+    <message>
+        <source>Cout berechnet</source>
+        <translation>Cout computed</translation>
+    </message>
+    <message>
+        <source>Cout aus der Normreihe</source>
+        <translation>Cout from the E series</translation>
+    </message>
+    <message>
+        <source>Rsc berechnet</source>
+        <translation>Rsc computed</translation>
+    </message>
+    <message>
+        <source>Rsc aus der Normreihe</source>
+        <translation>Rsc from the E series</translation>
+    </message>
+    <message>
+        <source>R1 aus der Normreihe</source>
+        <translation>R1 from the E series</translation>
+    </message>
+    <message>
+        <source>R2 aus der Normreihe</source>
+        <translation>R2 from the E series</translation>
+    </message>
+    <message>
+        <source>Abweichung des Teilerverhältnisses, Prozent</source>
+        <translation>Deviation of the divider ratio, percent</translation>
+    </message>
+    <message>
+        <source>Rbe berechnet</source>
+        <translation>Rbe computed</translation>
+    </message>
+    <message>
+        <source>Rbe aus der Normreihe</source>
+        <translation>Rbe from the E series</translation>
+    </message>
+    <message>
+        <source>Rb berechnet</source>
+        <translation>Rb computed</translation>
+    </message>
+    <message>
+        <source>Rb aus der Normreihe</source>
+        <translation>Rb from the E series</translation>
+    </message>
+    <message>
+        <source>Teilerverhältnis R2/R1</source>
+        <translation>Divider ratio R2/R1</translation>
+    </message>
+    <message>
+        <source>Verhältnis Ton/Toff</source>
+        <translation>Ratio Ton/Toff</translation>
+    </message>
+    <message>
+        <source>Ausschaltzeit Toff</source>
+        <translation>Off time Toff</translation>
+    </message>
+    <message>
+        <source>Einschaltzeit Ton</source>
+        <translation>On time Ton</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom Ipeak des Schalters</source>
+        <translation>Switch peak current Ipeak</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom I&apos;peak bei maximaler Eingangsspannung</source>
+        <translation>Peak current I&apos;peak at the maximum input voltage</translation>
+    </message>
+    <message>
+        <source>Basisstrom Ib des Transistors</source>
+        <translation>Base current Ib of the transistor</translation>
+    </message>
+    <message>
+        <source>Strom Ibe durch Rbe</source>
+        <translation>Current Ibe through Rbe</translation>
+    </message>
+    <message>
+        <source>Normreihe, auf die der Wert gerundet wird: E3 bis E96 oder E192</source>
+        <translation>E series the value is rounded to: E3 to E96 or E192</translation>
+    </message>
+    <message>
+        <source>Normreihe, auf die der Wert gerundet wird: E3 bis E96</source>
+        <translation>E series the value is rounded to: E3 to E96</translation>
+    </message>
+    <message>
+        <source>Wert aus der gewählten Normreihe, mit Einheit</source>
+        <translation>Value from the chosen E series, with its unit</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Berechnung, mit Einheit</source>
+        <translation>Result of the computation, with its unit</translation>
+    </message>
+    <message>
+        <source>Meldungen</source>
+        <translation>Messages</translation>
     </message>
 </context>
 </TS>

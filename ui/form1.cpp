@@ -28,6 +28,7 @@
 #include "ui/designfiles.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
+#include "ui/language.h"
 #include "ui/programmenu.h"
 #include "ui/readablecolours.h"
 #include "ui/regional.h"
@@ -408,6 +409,7 @@ void TForm1::createProgramMenu() {
     bt_menu = new ProgramMenu(this);
     files_ = new DesignFiles(*this);
     AddReportItem(*this);
+    new LanguageMenu(*this);
 }
 
 void TForm1::findEngineControls() {

@@ -7,11 +7,13 @@
 
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/language.h"
 
 int main(int argc, char* argv[]) {
     ferolan::Application application(argc, argv);
     const QString path =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ferolan-start.png");
+    ferolan::ApplyLanguage(ferolan::StartLanguage());  // as the program starts
     ferolan::TForm1 form;
     form.show();
     if (argc > 2) {

@@ -8,7 +8,12 @@ namespace {
 class WindowArgumentTexts {
     Q_DECLARE_TR_FUNCTIONS(WindowArgumentTexts)
   public:
-    static QString Usage() { return tr("Aufruf: ferolan [ENTWURF.ferolan]"); }
+    static QString Usage() { return tr("Aufruf: ferolan [--language de|en] [ENTWURF.ferolan]"); }
+    static QString UnknownLanguage(const QString& language) {
+        return tr("ferolan: %1 ist keine Sprache von ferolan: möglich sind de und en.")
+                   .arg(language) +
+               u'\n' + Usage();
+    }
     static QString UnknownOption(const QString& option) {
         return tr("ferolan: Die Option %1 ist unbekannt.").arg(option) + u'\n' + Usage();
     }
@@ -24,13 +29,22 @@ class WindowArgumentTexts {
 WindowArguments ParseWindowArguments(const QStringList& arguments) {
     WindowArguments parsed;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    const QString languageOption = QStringLiteral("--language");
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
+        } else if (!optionsEnded &&
+                   (argument == languageOption || argument.startsWith(languageOption + u'='))) {
+            QString code = argument == languageOption
+                               ? (i + 1 < arguments.size() ? arguments[++i] : QString())
+                               : argument.mid(languageOption.size() + 1);
+            parsed.language = LanguageOfCode(code.toStdString());
+            if (!parsed.language) return {{}, {}, WindowArgumentTexts::UnknownLanguage(code)};
         } else if (!optionsEnded && argument.startsWith(u'-')) {
-            return {{}, WindowArgumentTexts::UnknownOption(argument)};
+            return {{}, {}, WindowArgumentTexts::UnknownOption(argument)};
         } else if (!parsed.designFile.isEmpty()) {
-            return {{}, WindowArgumentTexts::SecondFile(argument)};
+            return {{}, {}, WindowArgumentTexts::SecondFile(argument)};
         } else {
             parsed.designFile = argument;
         }

@@ -3,6 +3,7 @@
 // a design from the standard input, a lost output, and no Qt library loaded on the way.
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "clitestsupport.h"
@@ -48,6 +49,8 @@ class ProgramTest : public QObject {
     void exit_status_and_outputs();
     void numbers_take_the_separator_of_the_environment_data();
     void numbers_take_the_separator_of_the_environment();
+    void texts_speak_the_language_chosen_data();
+    void texts_speak_the_language_chosen();
     void design_is_read_from_the_standard_input();
     void oversized_standard_input_is_refused_once_past_the_limit();
     void lost_output_ends_with_status_2();
@@ -131,6 +134,67 @@ void ProgramTest::numbers_take_the_separator_of_the_environment() {
     QCOMPARE(run.status, 0);
     const ferolan::json::Value printed = ReadJson(Utf8(run.out));
     QCOMPARE(Text(printed.Find("fields")->Find("ed_r2")->AsString()), r2);
+}
+
+// The language: --language for the call, else the window's remembered choice, else the
+// environment; the decimal separator stays regional whatever the language.
+void ProgramTest::texts_speak_the_language_chosen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("remembered");  // the window's settings file's language, or none
+    QTest::addColumn<QString>("group");       // the text format's first group
+    QTest::addColumn<QString>("r2");
+    const QStringList print{"--print"};
+    QTest::addRow("nothing set") << print << QStringList{} << ""
+                                 << "Eingang"
+                                 << "36.0 k";
+    QTest::addRow("German") << print << QStringList{"LANG=de_DE.UTF-8"} << ""
+                            << "Eingang"
+                            << "36,0 k";
+    QTest::addRow("English") << print << QStringList{"LANG=en_US.UTF-8"} << ""
+                             << "Input"
+                             << "36.0 k";
+    QTest::addRow("French, regional comma") << print << QStringList{"LANG=fr_FR.UTF-8"} << ""
+                                            << "Input"
+                                            << "36,0 k";
+    QTest::addRow("LANGUAGE first") << print << QStringList{"LANGUAGE=de", "LANG=en_US.UTF-8"} << ""
+                                    << "Eingang"
+                                    << "36.0 k";
+    QTest::addRow("--language over the environment")
+        << QStringList{"--print", "--language", "en"} << QStringList{"LANG=de_DE.UTF-8"} << ""
+        << "Input"
+        << "36,0 k";
+    QTest::addRow("the window's choice over the environment")
+        << print << QStringList{"LANG=de_DE.UTF-8"} << "en"
+        << "Input"
+        << "36,0 k";
+    QTest::addRow("--language over the window's choice")
+        << QStringList{"--print", "--language=de"} << QStringList{"LANG=en_US.UTF-8"} << "en"
+        << "Eingang"
+        << "36.0 k";
+}
+
+void ProgramTest::texts_speak_the_language_chosen() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, remembered);
+    QFETCH(QString, group);
+    QFETCH(QString, r2);
+    QTemporaryDir home;
+    if (!remembered.isEmpty()) {
+        QDir(home.path()).mkpath(".config/ferolan");
+        QFile settings(home.filePath(".config/ferolan/ferolan.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nrecentDesigns=/a.ferolan\nlanguage=" + remembered.toLatin1() +
+                       "\n");
+    }
+    const Run run = RunFerolan(arguments, environment + QStringList{"HOME=" + home.path()});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.value(2), group);
+    const QStringList r2Line = lines.filter(QRegularExpression("^  R2 "));
+    QCOMPARE(r2Line.size(), 1);
+    QVERIFY2(r2Line.first().endsWith(" " + r2), qPrintable(r2Line.first()));
 }
 
 void ProgramTest::design_is_read_from_the_standard_input() {

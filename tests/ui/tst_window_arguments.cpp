@@ -15,7 +15,7 @@ using namespace ferolan;
 
 namespace {
 
-const QString kUsage = QStringLiteral("Aufruf: ferolan [ENTWURF.ferolan]");
+const QString kUsage = QStringLiteral("Aufruf: ferolan [--language de|en] [ENTWURF.ferolan]");
 
 // The program as built, with Qt's own option for a platform without a display in front of its
 // arguments, and the settings (the recent designs) in a folder of the test's own.
@@ -57,6 +57,8 @@ class WindowArgumentsTest : public QObject {
     void arguments_name_at_most_one_design_file_data();
     void arguments_name_at_most_one_design_file();
     void program_refuses_what_is_no_design_file_without_a_window_data();
+    void language_is_chosen_for_one_run_data();
+    void language_is_chosen_for_one_run();
     void program_refuses_what_is_no_design_file_without_a_window();
     void program_opens_the_design_file_it_is_given();
 };
@@ -88,6 +90,36 @@ void WindowArgumentsTest::arguments_name_at_most_one_design_file_data() {
                                << "ferolan: Es lässt sich nur ein Entwurf öffnen; b.ferolan ist "
                                   "einer zu viel.\n" +
                                       kUsage;
+}
+
+void WindowArgumentsTest::language_is_chosen_for_one_run_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");  // its code, empty for none
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("none") << QStringList{"buck.ferolan"} << ""
+                          << "buck.ferolan" << false;
+    QTest::addRow("English, then a file") << QStringList{"--language", "en", "buck.ferolan"} << "en"
+                                          << "buck.ferolan" << false;
+    QTest::addRow("German with =") << QStringList{"buck.ferolan", "--language=de"} << "de"
+                                   << "buck.ferolan" << false;
+    QTest::addRow("a language ferolan lacks") << QStringList{"--language", "fr"} << ""
+                                              << "" << true;
+    QTest::addRow("no language after it") << QStringList{"--language"} << ""
+                                          << "" << true;
+}
+
+void WindowArgumentsTest::language_is_chosen_for_one_run() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(bool, refused);
+    const WindowArguments parsed = ParseWindowArguments(arguments);
+    QCOMPARE(parsed.error.isEmpty(), !refused);
+    if (refused) QVERIFY(parsed.error.contains("ist keine Sprache von ferolan"));
+    QCOMPARE(parsed.designFile, file);
+    QCOMPARE(parsed.language ? QString::fromLatin1(CodeOf(*parsed.language).data(), 2) : QString(),
+             language);
 }
 
 void WindowArgumentsTest::arguments_name_at_most_one_design_file() {
