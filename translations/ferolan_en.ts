@@ -898,6 +898,452 @@
     </message>
 </context>
 <context>
+    <name>ferolan::Report</name>
+    <message>
+        <source>Ausgangsstrom</source>
+        <translation type="unfinished">Output current</translation>
+    </message>
+    <message>
+        <source>Welligkeit der Ausgangsspannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimale Oszillatorfrequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flussspannung der Diode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigungsspannung des Schalters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom durch den Spannungsteiler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stromverstärkung des Transistors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsspannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung</source>
+        <translation type="unfinished">Output voltage</translation>
+    </message>
+    <message>
+        <source>höchstens %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tastverhältnis Ton/(Ton+Toff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzenstrom des Schalters Ipeak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R1 = %1, R2 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung mit dem gewählten Teiler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), Bereich %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlustleistung im MC34063</source>
+        <translation type="unfinished">Power dissipated in the MC34063</translation>
+    </message>
+    <message>
+        <source>Der Wirkungsgrad enthält die Verluste in Spule und Kondensatoren nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eingehalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>überschritten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bauteilbelastungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>der eigene Ort des Programms ist unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drucken ist nicht möglich, das Druckmodul fehlt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gedruckt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferolan – Entwurfsbericht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bericht kann nicht als %1 gespeichert werden: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Format von %1 ist unbekannt: ein Bericht wird als .pdf, .html oder .csv geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe</source>
+        <translation type="unfinished">series</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Meldungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signalverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betriebsbedingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltplan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stückliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfungen und Meldungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauteilbelastungen</source>
+        <translation type="unfinished">Part ratings</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spulenstrom und Schalterspannung über zwei Perioden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bericht…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzenstrom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittelwert %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effektivwert %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sperrspannung ≥ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangskondensator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannungsfestigkeit ≥ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNP-Schalttransistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effektivstrom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Emitter-Widerstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basiswiderstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strommesswiderstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlustleistung %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei Strombegrenzung bis %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treiberwiderstand (nicht berechnet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigungsstrom ≥ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schottky-Diode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schottky-Diode am Eingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schottky-Diode am Ausgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgangskondensator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welligkeitsstrom %1 eff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restwelligkeit %1 ohne ESR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spannungsteiler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing-Kondensator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltregler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schalterspitzenstrom %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bei maximaler Eingangsspannung %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sperrspannung am Schalter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periode T = ton + toff = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strom bei minimaler, Sperrspannung bei maximaler Eingangsspannung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::ReportWindow</name>
+    <message>
+        <source>Betriebsbedingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltplan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spulenstrom und Schalterspannung über zwei Perioden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihe</source>
+        <translation type="unfinished">series</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stückliste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bauteilbelastungen</source>
+        <translation type="unfinished">Part ratings</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stückliste als &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als &amp;Text kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signalverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfungen und Meldungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferolan – Bericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entwurfsbericht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Meldungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Seite (*.html *.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ferolan-bericht-%1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferolan – Entwurfsbericht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ferolan::TForm1</name>
     <message>
         <source>Mode</source>
@@ -1186,6 +1632,13 @@
     <message>
         <source>Meldungen</source>
         <translation>Messages</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::WaveformView</name>
+    <message>
+        <source>Ohne Bauteilbelastungen gibt es keinen Signalverlauf.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
