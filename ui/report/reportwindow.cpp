@@ -12,6 +12,7 @@
 
 #include "ui/errorbox.h"
 #include "ui/form1.h"
+#include "ui/readablecolours.h"
 #include "ui/report/reportdialogs.h"
 #include "ui/report/reportdocument.h"
 #include "ui/report/reportformats.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr QSize kStartSize(960, 820);
 constexpr int kPictureGap = 24;
 constexpr int kConditionsPerRow = 2;
-const QColor kBad(192, 0, 0);
+const QColor kBad(192, 0, 0);  // what fails, kept readable on the palette's face
 enum BomColumn { kReference, kPart, kComputed, kChosen, kSeries, kRatings };
 enum CheckColumn { kCheck, kValue, kLimit, kVerdict };
 
@@ -111,6 +112,7 @@ ReportWindow::ReportWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(for
     createButtons();
     arrange();
     retranslate();
+    applyPaletteColours();
     resize(kStartSize);
     connect(&form_, &TForm1::DesignChanged, this, [this] {
         if (isVisible()) Refresh();
@@ -167,11 +169,6 @@ void ReportWindow::createFindings() {
     noRatings_ = Paragraph("lb_no_ratings", this);
     warnings_ = Paragraph("lb_warnings", this);
     note_ = Paragraph("lb_note", this);
-    for (QLabel* bad : {noRatings_, warnings_}) {
-        QPalette palette = bad->palette();
-        palette.setColor(QPalette::WindowText, kBad);
-        bad->setPalette(palette);
-    }
     QFont italic = note_->font();
     italic.setItalic(true);
     note_->setFont(italic);
@@ -269,9 +266,23 @@ void ReportWindow::retranslate() {
     note_->setText(EfficiencyNote());
 }
 
+void ReportWindow::applyPaletteColours() {
+    bad_ = ReadableTint(kBad, palette().color(QPalette::Window),
+                        palette().color(QPalette::WindowText));
+    for (QLabel* label : {noRatings_, warnings_}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, bad_);
+        label->setPalette(colours);
+    }
+}
+
 void ReportWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && note_ != nullptr) {
-        retranslate();
+    // Only once the window is built; then the report is written anew in the new language or
+    // colours.
+    const bool language = event->type() == QEvent::LanguageChange;
+    if ((language || event->type() == QEvent::PaletteChange) && note_ != nullptr) {
+        if (language) retranslate();
+        applyPaletteColours();
         shownOnce_ = false;
         if (isVisible()) Refresh();
     }
@@ -337,7 +348,7 @@ void ReportWindow::showChecks(const Report& report) {
         checks_->SetCell(row, kValue, check.value);
         checks_->SetCell(row, kLimit, check.limit);
         SetForeground(checks_->SetCell(row, kVerdict, Verdict(check)),
-                      check.passed ? palette().brush(QPalette::Text) : QBrush(kBad));
+                      check.passed ? palette().brush(QPalette::Text) : QBrush(bad_));
     }
     if (reshaped) checks_->FitRows();
     QStringList messages;

@@ -12,6 +12,7 @@
 // the whole window, hold only texts that change with the design's findings. While it is
 // hidden it does nothing and catches up when shown again.
 
+#include <QColor>
 #include <QWidget>
 
 #include "ui/report/report.h"
@@ -56,6 +57,7 @@ class ReportWindow : public QWidget {
     void createButtons();
     void arrange();
     void retranslate();
+    void applyPaletteColours();
 
     void showHeader(const Report& report);
     void showBillOfMaterials(const Report& report);
@@ -65,6 +67,7 @@ class ReportWindow : public QWidget {
     TForm1& form_;
     Report report_;
     bool shownOnce_ = false;
+    QColor bad_;  // the text of what fails
 
     QLabel* title_ = nullptr;
     ReportTable* conditions_ = nullptr;
