@@ -901,446 +901,446 @@
     <name>ferolan::Report</name>
     <message>
         <source>Ausgangsstrom</source>
-        <translation type="unfinished">Output current</translation>
+        <translation>Output current</translation>
     </message>
     <message>
         <source>Welligkeit der Ausgangsspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Output voltage ripple</translation>
     </message>
     <message>
         <source>Minimale Oszillatorfrequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum oscillator frequency</translation>
     </message>
     <message>
         <source>Flussspannung der Diode</source>
-        <translation type="unfinished"></translation>
+        <translation>Diode forward voltage</translation>
     </message>
     <message>
         <source>Sättigungsspannung des Schalters</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch saturation voltage</translation>
     </message>
     <message>
         <source>Strom durch den Spannungsteiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Divider current</translation>
     </message>
     <message>
         <source>Stromverstärkung des Transistors</source>
-        <translation type="unfinished"></translation>
+        <translation>Transistor current gain</translation>
     </message>
     <message>
         <source>Eingangsspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Input voltage</translation>
     </message>
     <message>
         <source>Ausgangsspannung</source>
-        <translation type="unfinished">Output voltage</translation>
+        <translation>Output voltage</translation>
     </message>
     <message>
         <source>höchstens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>at most %1</translation>
     </message>
     <message>
         <source>Tastverhältnis Ton/(Ton+Toff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duty cycle Ton/(Ton+Toff)</translation>
     </message>
     <message>
         <source>Spitzenstrom des Schalters Ipeak</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch peak current Ipeak</translation>
     </message>
     <message>
         <source>R1 = %1, R2 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>R1 = %1, R2 = %2</translation>
     </message>
     <message>
         <source>Ausgangsspannung mit dem gewählten Teiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Output voltage with the chosen divider</translation>
     </message>
     <message>
         <source>%1 (%2), Bereich %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), range %3</translation>
     </message>
     <message>
         <source>Wirkungsgrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Efficiency</translation>
     </message>
     <message>
         <source>Verlustleistung im MC34063</source>
-        <translation type="unfinished">Power dissipated in the MC34063</translation>
+        <translation>Power dissipated in the MC34063</translation>
     </message>
     <message>
         <source>Der Wirkungsgrad enthält die Verluste in Spule und Kondensatoren nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The efficiency leaves out the losses in the inductor and the capacitors.</translation>
     </message>
     <message>
         <source>eingehalten</source>
-        <translation type="unfinished"></translation>
+        <translation>met</translation>
     </message>
     <message>
         <source>überschritten</source>
-        <translation type="unfinished"></translation>
+        <translation>exceeded</translation>
     </message>
     <message>
         <source>Keine Bauteilbelastungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No part ratings.</translation>
     </message>
     <message>
         <source>der eigene Ort des Programms ist unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>the program&apos;s own location is unknown</translation>
     </message>
     <message>
         <source>Bericht speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save report</translation>
     </message>
     <message>
         <source>Drucken ist nicht möglich, das Druckmodul fehlt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing is not possible, the print module is missing: %1</translation>
     </message>
     <message>
         <source>Der Bericht konnte nicht gedruckt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The report could not be printed.</translation>
     </message>
     <message>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Ferolan – Entwurfsbericht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferolan – design report: %1</translation>
     </message>
     <message>
         <source>Der Bericht kann nicht als %1 gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The report cannot be saved as %1: %2</translation>
     </message>
     <message>
         <source>Das Format von %1 ist unbekannt: ein Bericht wird als .pdf, .html oder .csv geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The format of %1 is unknown: a report is written as .pdf, .html or .csv.</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Bauteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part</translation>
     </message>
     <message>
         <source>Berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Computed</translation>
     </message>
     <message>
         <source>Gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen</translation>
     </message>
     <message>
         <source>Reihe</source>
-        <translation type="unfinished">series</translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Belastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating</translation>
     </message>
     <message>
         <source>Keine Meldungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No messages.</translation>
     </message>
     <message>
         <source>Signalverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Waveforms</translation>
     </message>
     <message>
         <source>Betriebsbedingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating conditions</translation>
     </message>
     <message>
         <source>Schaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit</translation>
     </message>
     <message>
         <source>Schaltplan %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schematic %1</translation>
     </message>
     <message>
         <source>Stückliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill of materials</translation>
     </message>
     <message>
         <source>Prüfungen und Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks and messages</translation>
     </message>
     <message>
         <source>Bauteilbelastungen</source>
-        <translation type="unfinished">Part ratings</translation>
+        <translation>Part ratings</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Warnungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnings</translation>
     </message>
     <message>
         <source>Spulenstrom und Schalterspannung über zwei Perioden</source>
-        <translation type="unfinished"></translation>
+        <translation>Inductor current and switch voltage over two periods</translation>
     </message>
     <message>
         <source>Bericht…</source>
-        <translation type="unfinished"></translation>
+        <translation>Report…</translation>
     </message>
     <message>
         <source>Spitzenstrom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak current %1</translation>
     </message>
     <message>
         <source>Mittelwert %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Average %1</translation>
     </message>
     <message>
         <source>Effektivwert %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS %1</translation>
     </message>
     <message>
         <source>Sperrspannung ≥ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse voltage ≥ %1</translation>
     </message>
     <message>
         <source>Eingangskondensator</source>
-        <translation type="unfinished"></translation>
+        <translation>Input capacitor</translation>
     </message>
     <message>
         <source>Spannungsfestigkeit ≥ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage rating ≥ %1</translation>
     </message>
     <message>
         <source>PNP-Schalttransistor</source>
-        <translation type="unfinished"></translation>
+        <translation>PNP switching transistor</translation>
     </message>
     <message>
         <source>Effektivstrom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS current %1</translation>
     </message>
     <message>
         <source>Basis-Emitter-Widerstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Base-emitter resistor</translation>
     </message>
     <message>
         <source>Basiswiderstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Base resistor</translation>
     </message>
     <message>
         <source>Strommesswiderstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Current-sense resistor</translation>
     </message>
     <message>
         <source>Verlustleistung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Power %1</translation>
     </message>
     <message>
         <source>bei Strombegrenzung bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>up to %1 while limiting the current</translation>
     </message>
     <message>
         <source>Treiberwiderstand (nicht berechnet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver resistor (not computed)</translation>
     </message>
     <message>
         <source>Spule</source>
-        <translation type="unfinished"></translation>
+        <translation>Inductor</translation>
     </message>
     <message>
         <source>Sättigungsstrom ≥ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation current ≥ %1</translation>
     </message>
     <message>
         <source>Schottky-Diode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schottky diode</translation>
     </message>
     <message>
         <source>Schottky-Diode am Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Schottky diode at the input</translation>
     </message>
     <message>
         <source>Schottky-Diode am Ausgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Schottky diode at the output</translation>
     </message>
     <message>
         <source>Ausgangskondensator</source>
-        <translation type="unfinished"></translation>
+        <translation>Output capacitor</translation>
     </message>
     <message>
         <source>Welligkeitsstrom %1 eff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple current %1 rms</translation>
     </message>
     <message>
         <source>Restwelligkeit %1 ohne ESR</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple %1 without ESR</translation>
     </message>
     <message>
         <source>Spannungsteiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage divider</translation>
     </message>
     <message>
         <source>Timing-Kondensator</source>
-        <translation type="unfinished"></translation>
+        <translation>Timing capacitor</translation>
     </message>
     <message>
         <source>Schaltregler</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching regulator</translation>
     </message>
     <message>
         <source>Schalterspitzenstrom %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch peak current %1</translation>
     </message>
     <message>
         <source>bei maximaler Eingangsspannung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 at the maximum input voltage</translation>
     </message>
     <message>
         <source>Sperrspannung am Schalter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off-state voltage %1</translation>
     </message>
     <message>
         <source>Periode T = ton + toff = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Period T = ton + toff = %1</translation>
     </message>
     <message>
         <source>Strom bei minimaler, Sperrspannung bei maximaler Eingangsspannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Current at the minimum, off-state voltage at the maximum input voltage</translation>
     </message>
 </context>
 <context>
     <name>ferolan::ReportWindow</name>
     <message>
         <source>Betriebsbedingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating conditions</translation>
     </message>
     <message>
         <source>Schaltplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Schematic</translation>
     </message>
     <message>
         <source>Spulenstrom und Schalterspannung über zwei Perioden</source>
-        <translation type="unfinished"></translation>
+        <translation>Inductor current and switch voltage over two periods</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Bauteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part</translation>
     </message>
     <message>
         <source>Berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Computed</translation>
     </message>
     <message>
         <source>Gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen</translation>
     </message>
     <message>
         <source>Reihe</source>
-        <translation type="unfinished">series</translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Belastung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rating</translation>
     </message>
     <message>
         <source>Stückliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill of materials</translation>
     </message>
     <message>
         <source>Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <source>Prüfungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks</translation>
     </message>
     <message>
         <source>Bauteilbelastungen</source>
-        <translation type="unfinished">Part ratings</translation>
+        <translation>Part ratings</translation>
     </message>
     <message>
         <source>Als &amp;PDF speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;PDF…</translation>
     </message>
     <message>
         <source>Als &amp;HTML speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;HTML…</translation>
     </message>
     <message>
         <source>Stückliste als &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill of materials as &amp;CSV…</translation>
     </message>
     <message>
         <source>&amp;Drucken…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rint…</translation>
     </message>
     <message>
         <source>Als &amp;Text kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy as &amp;text</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Schaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit</translation>
     </message>
     <message>
         <source>Signalverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Waveforms</translation>
     </message>
     <message>
         <source>Prüfungen und Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Checks and messages</translation>
     </message>
     <message>
         <source>Ferolan – Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferolan – Report</translation>
     </message>
     <message>
         <source>Entwurfsbericht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Design report: %1</translation>
     </message>
     <message>
         <source>Keine Meldungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No messages.</translation>
     </message>
     <message>
         <source>PDF-Dokument (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>HTML-Seite (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML page (*.html *.htm)</translation>
     </message>
     <message>
         <source>CSV-Tabelle (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV table (*.csv)</translation>
     </message>
     <message>
         <source>ferolan-bericht-%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>ferolan-report-%1.%2</translation>
     </message>
     <message>
         <source>Ferolan – Entwurfsbericht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferolan – design report: %1</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1638,7 @@
     <name>ferolan::WaveformView</name>
     <message>
         <source>Ohne Bauteilbelastungen gibt es keinen Signalverlauf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without part ratings there are no waveforms.</translation>
     </message>
 </context>
 </TS>
