@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation>Result</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Warnungen</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation>Result</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Prüfungen</source>
@@ -1341,6 +1341,10 @@
     <message>
         <source>Ferolan – Entwurfsbericht: %1</source>
         <translation>Ferolan – design report: %1</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Verdict</translation>
     </message>
 </context>
 <context>

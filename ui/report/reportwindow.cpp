@@ -159,7 +159,7 @@ void ReportWindow::createBillOfMaterials() {
 
 void ReportWindow::createFindings() {
     checks_ = Table(
-        {QT_TR_NOOP("Prüfung"), QT_TR_NOOP("Wert"), QT_TR_NOOP("Grenze"), QT_TR_NOOP("Ergebnis")},
+        {QT_TR_NOOP("Prüfung"), QT_TR_NOOP("Wert"), QT_TR_NOOP("Grenze"), QT_TR_NOOP("Bewertung")},
         this);
     Name(checks_, "tb_checks", QT_TR_NOOP("Prüfungen"));
     checks_->setColumnWidth(kCheck, 300);
