@@ -5,6 +5,7 @@
 #            memcheck over sessions of the window (test-unit, test-sanitize, test-fuzz,
 #            test-valgrind run these parts alone)
 # make random-session [SEED=n] [ACTIONS=n]  a long random-input session of the window
+# make update-translations  adds the sources' new texts to translations/ferolan_en.ts
 # make format        rewrites the C++ sources as .clang-format says; check-format only checks
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -13,6 +14,10 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 15
 
+# A new build folder is generated for Ninja where it is installed; one that exists keeps the
+# generator it was made with.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
+
 # Any sanitizer report ends the program with a failure. Leaks count too, except the one-time
 # allocations of the libraries that scripts/lsan.supp names.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
@@ -20,7 +25,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
 .PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind random-session \
-	format check-format clean
+	update-translations format check-format clean
 
 all: build
 
@@ -28,7 +33,7 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -41,13 +46,13 @@ test-unit: build
 
 # The whole suite a second time, built with the sanitizers by the same compiler and flags.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
+	cmake -S . -B $(SANITIZE_BUILD) $(call generator,$(SANITIZE_BUILD)) $(CMAKE_FLAGS) -DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # libFuzzer comes with clang: a clang build of the fuzz targets alone, with the sanitizers.
 test-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ferolan_fuzzers
 	$(SANITIZER_ENV) scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
@@ -62,6 +67,9 @@ ACTIONS ?= 1000000
 random-session: build
 	QT_QPA_PLATFORM=offscreen FEROLAN_RANDOM_SEED=$(SEED) FEROLAN_RANDOM_ACTIONS=$(ACTIONS) \
 		$(BUILD)/tests/ui/tst_random_actions
+
+update-translations: build
+	cmake --build $(BUILD) --target update-translations
 
 # clang-format over every C++ source of the repository (.clang-format at the top).
 format: deps

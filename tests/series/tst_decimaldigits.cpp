@@ -13,8 +13,10 @@ using namespace ferolan;
 namespace {
 
 std::string Text(const DecimalDigits& expansion) {
-    return std::string(expansion.digits, sizeof expansion.digits) + " E" +
-           std::to_string(expansion.exponent);
+    std::string text(expansion.digits, sizeof expansion.digits);
+    text += " E";
+    text += std::to_string(expansion.exponent);
+    return text;
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ run() {
     echo "memcheck $name: $summary"
 }
 
-run start-and-close "$build/ui/ferolan-snapshot" "$logs/start.png"
+# The two sessions run side by side; each reports for itself.
+run start-and-close "$build/ui/ferolan-snapshot" "$logs/start.png" &
+start_and_close=$!
 FEROLAN_RANDOM_ACTIONS=300 FEROLAN_RANDOM_SEED=1 \
-    run random-actions "$build/tests/ui/tst_random_actions"
+    run random-actions "$build/tests/ui/tst_random_actions" &
+random_actions=$!
+status=0
+wait "$start_and_close" || status=1
+wait "$random_actions" || status=1
+exit "$status"
