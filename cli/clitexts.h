@@ -65,6 +65,10 @@ inline constexpr std::string_view kSettingShape = FEROLAN_TEXT(
 inline constexpr std::string_view kWindowNotLoaded =
     FEROLAN_TEXT("Ferolan", "Das Fenster kann nicht geladen werden: %1");
 
+// %1 why the window's module, which writes reports, cannot be loaded (the system's words).
+inline constexpr std::string_view kReportNotLoaded = FEROLAN_TEXT(
+    "Ferolan", "Der Bericht wird vom Fenstermodul geschrieben, das sich nicht laden lässt: %1");
+
 // --- Files --------------------------------------------------------------------------------------
 
 // %1 the file's name as given.

@@ -33,6 +33,11 @@ inline constexpr std::string_view kSweepSummary = FEROLAN_TEXT(
     "Ferolan",
     "Berechnet den Entwurf für jeden Wert von SCHLÜSSEL von VON bis BIS in Schritten von "
     "SCHRITT und gibt je Wert eine CSV-Zeile aus.");
+inline constexpr std::string_view kReportSummary = FEROLAN_TEXT(
+    "Ferolan",
+    "Schreibt den Bericht des Entwurfs (Stückliste, Prüfungen, Bauteilbelastungen, Schaltbild "
+    "und Kurvenform) als PDF, HTML oder CSV (die Stückliste), wie die Endung von AUSGABE sagt; "
+    "ohne Anzeige.");
 inline constexpr std::string_view kHelpSummary = FEROLAN_TEXT("Ferolan", "Zeigt diese Hilfe.");
 inline constexpr std::string_view kVersionSummary = FEROLAN_TEXT("Ferolan", "Zeigt die Version.");
 

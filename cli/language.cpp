@@ -79,11 +79,20 @@ Language CommandLineLanguage(std::span<const std::string_view> arguments,
     return LanguageOfEnvironment(variable);
 }
 
+namespace {
+Language languageInUse = Language::German;
+}  // namespace
+
 void UseLanguage(Language language) {
+    languageInUse = language;
     if (language == Language::English)
         SetTranslator([](std::string_view german) { return std::string(EnglishText(german)); });
     else
         SetTranslator({});
+}
+
+Language LanguageInUse() {
+    return languageInUse;
 }
 
 }  // namespace ferolan

@@ -34,5 +34,8 @@ Language CommandLineLanguage(std::span<const std::string_view> arguments,
 
 // Installs the translator of `language` for every text the command line says.
 void UseLanguage(Language language);
+// The language last installed by UseLanguage (German before any): what the window module is
+// told to speak when it writes a report.
+Language LanguageInUse();
 
 }  // namespace ferolan

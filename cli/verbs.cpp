@@ -16,6 +16,8 @@ constexpr std::array kVerbs = std::to_array<Verb>({
      helptexts::kPrintSummary, RunPrint},
     {"--sweep", "", FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=VON:BIS:SCHRITT"),
      kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kSweepSummary, RunSweep},
+    {"--report", "", FEROLAN_TEXT("Ferolan", "AUSGABE.pdf|AUSGABE.html|AUSGABE.csv"),
+     kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kReportSummary, RunReport},
     {"--help", "-h", "", kTakesLanguage,
      helptexts::kHelpSummary, RunHelp},
     {"--version", "", "", kTakesNothing,

@@ -64,6 +64,7 @@ std::span<const Option> Options();
 // The verbs' functions.
 int RunPrint(const Invocation& invocation, Console& console);
 int RunSweep(const Invocation& invocation, Console& console);
+int RunReport(const Invocation& invocation, Console& console);
 int RunHelp(const Invocation& invocation, Console& console);
 int RunVersion(const Invocation& invocation, Console& console);
 

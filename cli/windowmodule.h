@@ -23,12 +23,13 @@ using FerolanWindowMain = int (*)(int argc, char** argv, const FerolanWindowHook
 
 // The module's report without a window: reads the design file's text (UTF-8, `length` bytes),
 // and writes its report at `outputPath` (a file name as the system passes it) in the format its
-// extension names: .pdf, .html or .htm, .csv. Needs no display: it runs Qt on the offscreen
-// platform for the duration. Returns 0 when the report was written; otherwise 1, with the
-// reason for the user in `error` (UTF-8, cut to `errorSize` bytes with its terminating zero)
-// and no file at `outputPath`.
+// extension names: .pdf, .html or .htm, .csv, in the language whose code `language` gives ("de",
+// "en"). Needs no display: it runs Qt on the offscreen platform for the duration. Returns 0 when
+// the report was written; otherwise 1, with the reason for the user in `error` (UTF-8, cut to
+// `errorSize` bytes with its terminating zero) and no file at `outputPath`.
 using FerolanWriteReport = int (*)(const char* designFileUtf8, size_t length,
-                                   const char* outputPath, char* error, size_t errorSize);
+                                   const char* outputPath, const char* language, char* error,
+                                   size_t errorSize);
 }
 
 namespace ferolan {

@@ -770,6 +770,18 @@
         <source>--language de|en wählt die Sprache eines Aufrufs, auch des Fensters. Ohne sie spricht ferolan die Sprache, die im Menü des Fensters gewählt ist, sonst die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Deutsch für Deutsch, C, POSIX oder ohne Angabe, sonst Englisch. Das Dezimaltrennzeichen folgt immer der Region.</source>
         <translation>--language de|en chooses the language of a call, the window&apos;s too. Without it ferolan speaks the language chosen in the window&apos;s menu, else the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German for German, C, POSIX or none set, else English. The decimal separator always follows the region.</translation>
     </message>
+    <message>
+        <source>Der Bericht wird vom Fenstermodul geschrieben, das sich nicht laden lässt: %1</source>
+        <translation>The report is written by the window module, which cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Schreibt den Bericht des Entwurfs (Stückliste, Prüfungen, Bauteilbelastungen, Schaltbild und Kurvenform) als PDF, HTML oder CSV (die Stückliste), wie die Endung von AUSGABE sagt; ohne Anzeige.</source>
+        <translation>Writes the design&apos;s report (bill of materials, checks, part ratings, schematic and waveform) as PDF, HTML or CSV (the bill of materials), as the extension of OUTPUT says; no display needed.</translation>
+    </message>
+    <message>
+        <source>AUSGABE.pdf|AUSGABE.html|AUSGABE.csv</source>
+        <translation>OUTPUT.pdf|OUTPUT.html|OUTPUT.csv</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>

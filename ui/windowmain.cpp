@@ -68,10 +68,12 @@ extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
 }
 
 extern "C" __attribute__((visibility("default"))) int ferolan_write_report(
-    const char* designFileUtf8, size_t length, const char* outputPath, char* error,
-    size_t errorSize) {
-    const std::optional<std::string> failure =
-        ferolan::WriteReportWithoutWindow(std::string_view(designFileUtf8, length), outputPath);
+    const char* designFileUtf8, size_t length, const char* outputPath, const char* language,
+    char* error, size_t errorSize) {
+    const std::optional<std::string> failure = ferolan::WriteReportWithoutWindow(
+        std::string_view(designFileUtf8, length), outputPath,
+        ferolan::LanguageOfCode(language != nullptr ? language : "")
+            .value_or(ferolan::Language::German));
     if (!failure) return 0;
     if (error != nullptr && errorSize > 0) {
         // Cut at a character's start, so that the text stays valid UTF-8.

@@ -55,9 +55,9 @@ void ArgumentsTest::bad_arguments_are_refused_with_status_2_data() {
         << QStringList{"--print", "--colour"} << "Fehler: --colour ist keine Option von ferolan.";
     QTest::addRow("two verbs") << QStringList{"--print", "--help"}
                                << "Fehler: --print und --help lassen sich nicht zusammen";
-    QTest::addRow("option without a verb")
-        << QStringList{"--format", "json"}
-        << "Fehler: --format gehört zu einem Befehl: --print, --sweep, --help, --version.";
+    QTest::addRow("option without a verb") << QStringList{"--format", "json"}
+                                           << "Fehler: --format gehört zu einem Befehl: --print, "
+                                              "--sweep, --report, --help, --version.";
     QTest::addRow("--set without its value")
         << QStringList{"--print", "--set"} << "Fehler: --set braucht einen Wert: SCHLÜSSEL=WERT.";
     QTest::addRow("--sweep without its value")

@@ -54,6 +54,10 @@ class ProgramTest : public QObject {
     void design_is_read_from_the_standard_input();
     void oversized_standard_input_is_refused_once_past_the_limit();
     void lost_output_ends_with_status_2();
+    void report_is_written_without_a_display_data();
+    void report_is_written_without_a_display();
+    void report_that_cannot_be_written_leaves_no_file_data();
+    void report_that_cannot_be_written_leaves_no_file();
     void command_line_loads_no_qt_data();
     void command_line_loads_no_qt();
     void program_links_no_qt();
@@ -221,6 +225,75 @@ void ProgramTest::lost_output_ends_with_status_2() {
     QVERIFY2(run.err.startsWith("ferolan: Fehler: Die Ausgabe ließ sich nicht vollständig "
                                 "schreiben ("),
              qPrintable(run.err));
+}
+
+// --report writes through the window module on the offscreen platform: no display in the
+// environment, the language and the design of the call, the status of the design.
+void ProgramTest::report_is_written_without_a_display_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("arguments");  // after --report FILE
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");        // the first line
+    QTest::addColumn<QStringList>("holds");  // what the written file holds
+    QTest::addRow("HTML, German") << "bericht.html" << QStringList{} << 0 << ""
+                                  << QStringList{"<html", "Stückliste", "Step-Down", "36.0 k"};
+    QTest::addRow("HTML, English, regional comma")
+        << "report.htm" << QStringList{"--language", "en", "--set", "mode=inverter"} << 0 << ""
+        << QStringList{"Bill of materials", "design report: Voltage-Inverting", ",0 k"};
+    QTest::addRow("CSV with a setting")
+        << "stueckliste.csv" << QStringList{"--set", "series.Rsc=E3"} << 0 << ""
+        << QStringList{"Rsc", "E3"};
+    QTest::addRow("PDF") << "bericht.pdf" << QStringList{} << 0 << "" << QStringList{"%PDF-"};
+    QTest::addRow("no design: the report says why, and so does the status")
+        << "bericht.html" << QStringList{"--set", "output_voltage_V=20"} << 1
+        << "ferolan: Fehler bei Spannungseingabe" << QStringList{"Fehler bei Spannungseingabe"};
+}
+
+void ProgramTest::report_is_written_without_a_display() {
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QFETCH(QStringList, holds);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    const QStringList language =
+        arguments.contains("en") ? QStringList{"LANG=de_DE.UTF-8"} : QStringList{};
+    const Run run = RunFerolan(QStringList{"--report", path} + arguments,
+                               language + QStringList{"HOME=" + folder.path()});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.section('\n', 0, 0), err);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    for (const QString& part : holds) QVERIFY2(text.contains(part), qPrintable(part));
+}
+
+// A report that cannot be written leaves nothing behind, not even a temporary file. (A file
+// in place of the folder fails for every user, root too.)
+void ProgramTest::report_that_cannot_be_written_leaves_no_file_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("err");  // how the error output begins
+    QTest::addRow("unknown format") << "bericht.txt"
+                                    << "ferolan: Fehler: Das Format von ";
+    QTest::addRow("a file in place of the folder")
+        << "kein-ordner/bericht.pdf"
+        << "ferolan: Fehler: Der Bericht kann nicht als ";
+}
+
+void ProgramTest::report_that_cannot_be_written_leaves_no_file() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    QFile notAFolder(folder.filePath("kein-ordner"));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const Run run = RunFerolan({"--report", folder.filePath(fileName)}, {"HOME=" + folder.path()});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"kein-ordner"});
 }
 
 void ProgramTest::command_line_loads_no_qt_data() {

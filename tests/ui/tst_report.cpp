@@ -597,7 +597,8 @@ void ReportTest::module_writes_the_report_of_a_design_file() {
     const std::string design = DesignFile(cmStepUp);
     const QByteArray path = QFile::encodeName(folder_.filePath(name));
     char error[256] = "untouched";
-    QCOMPARE(writeReport(design.data(), design.size(), path.constData(), error, sizeof error), 0);
+    QCOMPARE(writeReport(design.data(), design.size(), path.constData(), "de", error, sizeof error),
+             0);
     QCOMPARE(QString(error), QString("untouched"));
 
     // The module computes with its own copy of the engine, on the system's regional settings
@@ -640,15 +641,15 @@ void ReportTest::module_refuses_what_it_cannot_write() {
     const FerolanWriteReport writeReport = ModuleReportWriter();
     const QByteArray path = QFile::encodeName(folder_.filePath(name));
     char reason[512] = {};
-    QCOMPARE(writeReport(design.constData(), std::size_t(design.size()), path.constData(), reason,
-                         sizeof reason),
+    QCOMPARE(writeReport(design.constData(), std::size_t(design.size()), path.constData(), "de",
+                         reason, sizeof reason),
              1);
     QVERIFY2(QString::fromUtf8(reason).contains(error), reason);
     QCOMPARE(Entries(folder_.path()), QStringList());
 
     // A short buffer takes the reason's beginning, cut at a character's start.
     char shortReason[24];
-    QCOMPARE(writeReport(design.constData(), std::size_t(design.size()), path.constData(),
+    QCOMPARE(writeReport(design.constData(), std::size_t(design.size()), path.constData(), "de",
                          shortReason, sizeof shortReason),
              1);
     const QByteArray cut(shortReason);

@@ -6,12 +6,36 @@
 #include <memory>
 
 #include "files/designfile.h"
+#include "ui/language.h"
 #include "ui/regional.h"
 #include "ui/report/report.h"
 #include "ui/report/reportexport.h"
 #include "ui/report/reporttext.h"
 
 namespace ferolan {
+
+namespace {
+
+// Qt's own notes (an unset runtime folder, fonts looked up) are not for the user of the command
+// line, whose error output says what the report did; only Qt's critical and fatal messages
+// pass, while this lives.
+class QuietQt {
+  public:
+    QuietQt() { previous_ = qInstallMessageHandler(&Filter); }
+    ~QuietQt() { qInstallMessageHandler(previous_); }
+    QuietQt(const QuietQt&) = delete;
+    QuietQt& operator=(const QuietQt&) = delete;
+
+  private:
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if ((type == QtCriticalMsg || type == QtFatalMsg) && previous_ != nullptr)
+            previous_(type, context, text);
+    }
+
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
+}  // namespace
 
 std::optional<QString> WriteReportOfDesign(std::string_view designUtf8, const QString& outputPath) {
     const std::optional<ExportFormat> format = FormatOfPath(outputPath);
@@ -27,7 +51,7 @@ std::optional<QString> WriteReportOfDesign(std::string_view designUtf8, const QS
 }
 
 std::optional<std::string> WriteReportWithoutWindow(std::string_view designUtf8,
-                                                    const char* outputPath) {
+                                                    const char* outputPath, Language language) {
     // The text and pictures need Qt's font and painting machinery, which a QGuiApplication
     // brings; the offscreen platform needs no display.
     static int argc = 3;
@@ -36,8 +60,14 @@ std::optional<std::string> WriteReportWithoutWindow(std::string_view designUtf8,
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
     std::unique_ptr<QGuiApplication> application;
-    if (QCoreApplication::instance() == nullptr)
+    std::optional<QuietQt> quiet;
+    if (QCoreApplication::instance() == nullptr) {
+        quiet.emplace();
         application = std::make_unique<QGuiApplication>(argc, argv);
+        // The sources are German; English needs its translation installed. An application
+        // that runs already keeps its own language.
+        if (language == Language::English) ApplyLanguage(language);
+    }
     ApplyRegionalDecimalSeparator();
     const std::optional<QString> error =
         WriteReportOfDesign(designUtf8, QFile::decodeName(outputPath));

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/translation.h"
+
 namespace ferolan {
 
 // Reads the design, builds its report and writes it. Needs a QGuiApplication. Empty when the
@@ -16,8 +18,9 @@ namespace ferolan {
 std::optional<QString> WriteReportOfDesign(std::string_view designUtf8, const QString& outputPath);
 
 // The same where no application may be running yet: starts one on the offscreen platform for
-// the duration (no display needed), or uses the one that runs. The reason in UTF-8.
+// the duration (no display needed) and speaks `language`, or uses the one that runs, in its
+// language. The reason in UTF-8.
 std::optional<std::string> WriteReportWithoutWindow(std::string_view designUtf8,
-                                                    const char* outputPath);
+                                                    const char* outputPath, Language language);
 
 }  // namespace ferolan
