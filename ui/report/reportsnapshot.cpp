@@ -9,6 +9,7 @@
 
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/language.h"
 #include "ui/report/reportitem.h"
 #include "ui/report/reportwindow.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
+    ferolan::ApplyLanguage(ferolan::StartLanguage());  // as the program starts
     ferolan::TForm1 form;
     form.show();
     if (argc > 2) {
