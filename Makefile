@@ -14,6 +14,9 @@ JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 15
 
+# What every build of make's own carries beside CMAKE_FLAGS (see FEROLAN_LINE_TABLES).
+SUITE_FLAGS = -DFEROLAN_LINE_TABLES=ON
+
 # A new build folder is generated for Ninja where it is installed; one that exists keeps the
 # generator it was made with.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,$(if $(shell command -v ninja),-G Ninja))
@@ -33,7 +36,7 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(CMAKE_FLAGS) $(SUITE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -44,16 +47,17 @@ test: test-unit test-sanitize test-fuzz test-valgrind
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The whole suite a second time, built with the sanitizers by the same compiler and flags.
+# The whole suite a second time, built with the sanitizers by the same compiler (at -O1).
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) $(call generator,$(SANITIZE_BUILD)) $(CMAKE_FLAGS) -DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
+	cmake -S . -B $(SANITIZE_BUILD) $(call generator,$(SANITIZE_BUILD)) $(CMAKE_FLAGS) $(SUITE_FLAGS) \
+		-DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # libFuzzer comes with clang: a clang build of the fuzz targets alone, with the sanitizers.
 test-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
+	cmake -S . -B $(FUZZ_BUILD) $(call generator,$(FUZZ_BUILD)) -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo $(SUITE_FLAGS) -DFEROLAN_SANITIZE=ON -DFEROLAN_BENCHMARKS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ferolan_fuzzers
 	$(SANITIZER_ENV) scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
