@@ -36,7 +36,7 @@ void* LoadModuleEntry(const char* symbol, std::string& error) {
         std::error_code missing;
         if (!std::filesystem::exists(path, missing)) continue;
         // RTLD_LOCAL keeps the module's symbols to itself; the module is never unloaded.
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (module == nullptr) {
             const char* why = dlerror();
             error = why != nullptr ? why : path.string();

@@ -216,7 +216,8 @@ void TForm1::createModeButtons() {
 void TForm1::createLabels() {
     using enum form::LabelLook;
     for (const form::LabelRow& row : form::Labels()) {
-        auto* label = new QLabel(tr(row.caption), parentNamed(row.parent));
+        // retranslate() gives it its text and, where it sizes itself, its size.
+        auto* label = new QLabel(parentNamed(row.parent));
         label->setObjectName(QString::fromLatin1(row.name));
         label->setGeometry(Geometry(row.box));
         switch (row.look) {
@@ -238,7 +239,6 @@ void TForm1::createLabels() {
             case TooltipText:  // coloured with the palette, see applyPaletteColours()
                 break;
         }
-        if (form::SizedToText(row.look)) label->resize(OneLineTextSize(*label));
     }
     Label16 = findChild<QLabel*>(QStringLiteral("Label16"));
 }
