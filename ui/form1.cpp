@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -315,13 +316,26 @@ void TForm1::createPictureAndMessages() {
 
 // Every text of the window in the language chosen: called once the controls exist, and again
 // whenever the language changes. Symbols and units are no words and stay as they are.
+namespace {
+
+template <typename Control>
+Control* Named(const QHash<QString, QWidget*>& controls, const char* name) {
+    return static_cast<Control*>(controls.value(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
 void TForm1::retranslate() {
+    // One walk over the window's widgets, where a search by name for each control would walk
+    // them again for every one.
+    QHash<QString, QWidget*> named;
+    for (QWidget* widget : findChildren<QWidget*>()) named.insert(widget->objectName(), widget);
     for (const form::GroupRow& row : form::Groups())
-        findChild<QGroupBox*>(QString::fromLatin1(row.name))->setTitle(tr(row.caption));
+        Named<QGroupBox>(named, row.name)->setTitle(tr(row.caption));
     for (const form::ModeRow& row : form::ModeButtons())
-        findChild<ModeButton*>(QString::fromLatin1(row.name))->setText(tr(row.caption));
+        Named<ModeButton>(named, row.name)->setText(tr(row.caption));
     for (const form::LabelRow& row : form::Labels()) {
-        auto* label = findChild<QLabel*>(QString::fromLatin1(row.name));
+        auto* label = Named<QLabel>(named, row.name);
         label->setText(tr(row.caption));
         if (form::SizedToText(row.look)) label->resize(OneLineTextSize(*label));
     }
@@ -342,7 +356,7 @@ void TForm1::retranslate() {
                 : tr("Normreihe, auf die der Wert gerundet wird: E3 bis E96"));
     }
     for (const form::ResultRow& row : form::ResultFields()) {
-        auto* field = findChild<QLineEdit*>(QString::fromLatin1(row.name));
+        auto* field = Named<QLineEdit>(named, row.name);
         field->setAccessibleName(tr(row.spokenName));
         const bool rounded = QLatin1String(row.spokenName).endsWith(QLatin1String("Normreihe"));
         field->setAccessibleDescription(rounded

@@ -52,17 +52,14 @@ extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
         std::fprintf(stderr, "%s\n", arguments.error.toLocal8Bit().constData());
         return ferolan::kUsageExitStatus;
     }
-    const ferolan::Language language = arguments.language.value_or(ferolan::StartLanguage());
-    if (language == ferolan::Language::English) ferolan::ApplyLanguage(language);
+    // Before any widget exists, so that no widget hears of a change of language: for English
+    // the window's translation, for German Qt's own texts (its dialogs and edit menus).
+    ferolan::ApplyLanguage(arguments.language.value_or(ferolan::StartLanguage()));
     ferolan::TForm1 Form1;
     FirstPaint firstPaint(hooks != nullptr ? *hooks : FerolanWindowHooks{});
     if (hooks != nullptr && hooks->firstPaintDelivered != nullptr)
         Form1.installEventFilter(&firstPaint);
     Form1.show();
-    // The window's own texts are German already; Qt's German texts for its dialogs and edit
-    // menus come once the window is up, so that they cost its start nothing.
-    if (language == ferolan::Language::German)
-        QTimer::singleShot(0, &Form1, [] { ferolan::ApplyLanguage(ferolan::Language::German); });
     if (!arguments.designFile.isEmpty()) Form1.Files()->Open(arguments.designFile);
     return application.exec();
 }
