@@ -33,11 +33,11 @@ Input LinkedPartner(Input input) {
 
 DesignState StartState() {
     DesignState state;
-    for (const InputSpec& spec : InputSpecs()) {
-        state.at(spec.input) = spec.start;
-        state.step(spec.input) = spec.step;
+    for (const InputEntry& entry : InputEntries()) {
+        state.at(entry.input) = entry.start;
+        state.step(entry.input) = entry.step;
     }
-    for (const SeriesBoxSpec& spec : SeriesBoxSpecs()) state.at(spec.box) = spec.startItem;
+    for (const SeriesBoxEntry& entry : SeriesBoxEntries()) state.at(entry.box) = entry.startItem;
     return state;
 }
 

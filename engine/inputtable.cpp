@@ -15,7 +15,7 @@ using enum Input;
 // typed value as typed; the part parameters are clamped spin edits. The transistor's own
 // saturation voltage (tusat) is kept with the design but read by no pass.
 // clang-format off
-constexpr std::array<InputSpec, kInputCount> kInputs = {{
+constexpr std::array<InputEntry, kInputCount> kInputs = {{
     // input     range (min, max, clamped)  step  start  menu tag
     {ui_min,     {3, 40, false},              1,    12,  0},  // V
     {uin_min,    {0, 9, false},               1,     0,  0},  // tenths of a volt
@@ -34,7 +34,7 @@ constexpr std::array<InputSpec, kInputCount> kInputs = {{
 }};
 // clang-format on
 
-constexpr std::array<SeriesBoxSpec, kSeriesBoxCount> kSeriesBoxes = {{
+constexpr std::array<SeriesBoxEntry, kSeriesBoxCount> kSeriesBoxes = {{
     {SeriesBox::pr_cap, 2, false},   // E12
     {SeriesBox::pr_coil, 1, false},  // E6
     {SeriesBox::pr_cout, 1, false},  // E6
@@ -51,16 +51,16 @@ constexpr bool InEnumerationOrder(const std::array<Row, N>& rows, auto key) {
     }
     return true;
 }
-static_assert(InEnumerationOrder(kInputs, &InputSpec::input));
-static_assert(InEnumerationOrder(kSeriesBoxes, &SeriesBoxSpec::box));
+static_assert(InEnumerationOrder(kInputs, &InputEntry::input));
+static_assert(InEnumerationOrder(kSeriesBoxes, &SeriesBoxEntry::box));
 
 }  // namespace
 
-std::span<const InputSpec> InputSpecs() {
+std::span<const InputEntry> InputEntries() {
     return kInputs;
 }
 
-const InputSpec& SpecOf(Input input) {
+const InputEntry& EntryOf(Input input) {
     return kInputs[static_cast<std::size_t>(input)];
 }
 
@@ -68,19 +68,19 @@ InputRange WindowRange(Input input, TConverterMode mode) {
     if (input == Input::ua) {
         if (const ModePreset* preset = PresetOf(mode)) return preset->outputRange;
     }
-    return SpecOf(input).range;
+    return EntryOf(input).range;
 }
 
-std::span<const SeriesBoxSpec> SeriesBoxSpecs() {
+std::span<const SeriesBoxEntry> SeriesBoxEntries() {
     return kSeriesBoxes;
 }
 
-const SeriesBoxSpec& SpecOf(SeriesBox box) {
+const SeriesBoxEntry& EntryOf(SeriesBox box) {
     return kSeriesBoxes[static_cast<std::size_t>(box)];
 }
 
 int SeriesOffered(SeriesBox box) {
-    return SpecOf(box).offersE192 ? kSeriesCount : kSeriesCount - 1;
+    return EntryOf(box).offersE192 ? kSeriesCount : kSeriesCount - 1;
 }
 
 bool IsStepChoice(int step) {

@@ -23,7 +23,7 @@ struct InputRange {
 inline constexpr InputRange kPositiveOutputRange = {0, 100, false};
 inline constexpr InputRange kNegativeOutputRange = {-100, 0, false};
 
-struct InputSpec {
+struct InputEntry {
     Input input;
     InputRange range;
     int step;     // what the Up and Down keys and the step buttons add at start
@@ -32,22 +32,22 @@ struct InputSpec {
 };
 
 // One row per Input, in the enumeration's order.
-std::span<const InputSpec> InputSpecs();
-const InputSpec& SpecOf(Input input);
+std::span<const InputEntry> InputEntries();
+const InputEntry& EntryOf(Input input);
 
 // The range of an input's control in `mode`: se_ua's range is the mode's (ModePresets), every
 // other range is fixed.
 InputRange WindowRange(Input input, TConverterMode mode);
 
-struct SeriesBoxSpec {
+struct SeriesBoxEntry {
     SeriesBox box;
     int startItem;    // series index: 0 "E3" ... 6 "E192"
     bool offersE192;  // only the divider's box
 };
 
 // One row per SeriesBox, in the enumeration's order.
-std::span<const SeriesBoxSpec> SeriesBoxSpecs();
-const SeriesBoxSpec& SpecOf(SeriesBox box);
+std::span<const SeriesBoxEntry> SeriesBoxEntries();
+const SeriesBoxEntry& EntryOf(SeriesBox box);
 // The number of series a box offers: E3 to E96, and E192 for the divider.
 int SeriesOffered(SeriesBox box);
 

@@ -5,8 +5,8 @@
 namespace ferolan {
 
 RecordingPanel::RecordingPanel() {
-    for (const InputSpec& spec : InputSpecs()) at(spec.input) = spec.start;
-    for (const SeriesBoxSpec& spec : SeriesBoxSpecs()) at(spec.box) = spec.startItem;
+    for (const InputEntry& entry : InputEntries()) at(entry.input) = entry.start;
+    for (const SeriesBoxEntry& entry : SeriesBoxEntries()) at(entry.box) = entry.startItem;
 }
 
 int RecordingPanel::Read(Input input) {

@@ -427,12 +427,12 @@ json::Value InputsObject(const DesignState& state) {
 
 json::Value SeriesObject(const DesignState& state) {
     json::Value series = json::Value::Object();
-    for (const SeriesBoxSpec& spec : SeriesBoxSpecs()) {
+    for (const SeriesBoxEntry& entry : SeriesBoxEntries()) {
         // A box whose text was edited by hand has no series of its own: its start series.
-        const int index = state.at(spec.box);
-        const bool offered = index >= 0 && index < SeriesOffered(spec.box);
-        series.Set(SeriesKey(spec.box),
-                   json::Value::String(std::string(SeriesName(offered ? index : spec.startItem))));
+        const int index = state.at(entry.box);
+        const bool offered = index >= 0 && index < SeriesOffered(entry.box);
+        series.Set(SeriesKey(entry.box),
+                   json::Value::String(std::string(SeriesName(offered ? index : entry.startItem))));
     }
     return series;
 }

@@ -38,20 +38,20 @@ void CheckSentence(const Sentence& sentence) {
 
 void CheckHoldable(const DesignState& state) {
     Require(state.mode >= cmStepDown && state.mode <= cmStepUpDown, "mode out of range");
-    for (const InputSpec& spec : InputSpecs()) {
-        const InputRange range = WindowRange(spec.input, state.mode);
-        const int value = state.at(spec.input);
+    for (const InputEntry& entry : InputEntries()) {
+        const InputRange range = WindowRange(entry.input, state.mode);
+        const int value = state.at(entry.input);
         if (value < range.min || value > range.max)
-            Fail("input " + std::string(Name(spec.input)) +
+            Fail("input " + std::string(Name(entry.input)) +
                  " out of its range: " + std::to_string(value));
-        const int step = state.step(spec.input);
-        Require(step == spec.step || (spec.range.clamped && IsStepChoice(step)),
+        const int step = state.step(entry.input);
+        Require(step == entry.step || (entry.range.clamped && IsStepChoice(step)),
                 "a step the menu does not offer");
     }
     Require(state.at(Input::ua) != 0 || state.at(Input::uan) == 0, "tenths of 0 volts out");
-    for (const SeriesBoxSpec& spec : SeriesBoxSpecs()) {
-        const int series = state.at(spec.box);
-        Require(series >= 0 && series < SeriesOffered(spec.box), "a series the box lacks");
+    for (const SeriesBoxEntry& entry : SeriesBoxEntries()) {
+        const int series = state.at(entry.box);
+        Require(series >= 0 && series < SeriesOffered(entry.box), "a series the box lacks");
     }
     if (state.locked) {
         Require(state.at(Input::ui_min) == state.at(Input::ui_max) &&

@@ -252,20 +252,20 @@ void TForm1::createLockLabel() {
 
 void TForm1::createSpinEdits() {
     for (const form::SpinRow& row : form::SpinEdits()) {
-        const InputSpec& spec = SpecOf(row.input);
+        const InputEntry& entry = EntryOf(row.input);
         QWidget* parent = parentNamed(row.parent);
-        SpinEditBase* edit = spec.range.clamped
+        SpinEditBase* edit = entry.range.clamped
                                  ? static_cast<SpinEditBase*>(new TSaveSpinEdit(parent))
                                  : static_cast<SpinEditBase*>(new TSpinEdit(parent));
         edit->setObjectName(Text(Name(row.input)));
         edit->setGeometry(Geometry(row.box));
-        edit->SetTag(spec.menuTag);
+        edit->SetTag(entry.menuTag);
         edit->SetAutoSelect(false);
-        edit->SetIncrement(spec.step);
+        edit->SetIncrement(entry.step);
         edit->SetMinValue(
-            spec.range.min);  // the range first, so the start value is already clamped
-        edit->SetMaxValue(spec.range.max);
-        edit->SetValue(spec.start);
+            entry.range.min);  // the range first, so the start value is already clamped
+        edit->SetMaxValue(entry.range.max);
+        edit->SetValue(entry.start);
     }
 }
 
@@ -273,14 +273,14 @@ void TForm1::createSeriesSelectors() {
     QWidget* group = parentNamed("gbResult");
     auto* noCompletion = new QCompleter(this);
     for (const form::SeriesRow& row : form::SeriesSelectors()) {
-        const SeriesBoxSpec& spec = SpecOf(row.box);
+        const SeriesBoxEntry& entry = EntryOf(row.box);
         auto* combo = new SeriesSelector(noCompletion, group);
         combo->setObjectName(Text(Name(row.box)));
         combo->setGeometry(Geometry(row.geometry));
         combo->setInsertPolicy(QComboBox::NoInsert);
         for (int series = 0; series < SeriesOffered(row.box); ++series)
             combo->addItem(Text(SeriesName(series)));
-        combo->setCurrentIndex(spec.startItem);
+        combo->setCurrentIndex(entry.startItem);
     }
 }
 
@@ -351,7 +351,7 @@ void TForm1::retranslate() {
         QComboBox* combo = seriesBoxes_[static_cast<int>(row.box)];
         combo->setAccessibleName(tr(row.spokenName));
         combo->setAccessibleDescription(
-            SpecOf(row.box).offersE192
+            EntryOf(row.box).offersE192
                 ? tr("Normreihe, auf die der Wert gerundet wird: E3 bis E96 oder E192")
                 : tr("Normreihe, auf die der Wert gerundet wird: E3 bis E96"));
     }
@@ -386,8 +386,8 @@ void TForm1::createStepMenu() {
         action->setObjectName(QStringLiteral("N%1").arg(step) + u'1');
         action->setData(step);  // the item's Tag
     }
-    for (const InputSpec& spec : InputSpecs()) {
-        if (spec.range.clamped) inputs_[static_cast<int>(spec.input)]->SetPopupMenu(PopupMenu1);
+    for (const InputEntry& entry : InputEntries()) {
+        if (entry.range.clamped) inputs_[static_cast<int>(entry.input)]->SetPopupMenu(PopupMenu1);
     }
 }
 

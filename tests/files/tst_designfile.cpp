@@ -47,14 +47,14 @@ DesignState RandomState(std::mt19937& dice) {
     };
     DesignState state = StartState();
     state.mode = static_cast<TConverterMode>(pick(0, 3));
-    for (const InputSpec& spec : InputSpecs()) {
-        const InputRange range = WindowRange(spec.input, state.mode);
-        state.at(spec.input) = pick(range.min, range.max);
-        if (spec.range.clamped) state.step(spec.input) = kStepChoices[pick(0, 4)];
+    for (const InputEntry& entry : InputEntries()) {
+        const InputRange range = WindowRange(entry.input, state.mode);
+        state.at(entry.input) = pick(range.min, range.max);
+        if (entry.range.clamped) state.step(entry.input) = kStepChoices[pick(0, 4)];
     }
     if (state.at(Input::ua) == 0) state.at(Input::uan) = 0;
-    for (const SeriesBoxSpec& spec : SeriesBoxSpecs())
-        state.at(spec.box) = pick(0, SeriesOffered(spec.box) - 1);
+    for (const SeriesBoxEntry& entry : SeriesBoxEntries())
+        state.at(entry.box) = pick(0, SeriesOffered(entry.box) - 1);
     state.locked = pick(0, 1) == 1;
     if (state.locked) {
         state.at(Input::ui_max) = state.at(Input::ui_min);
@@ -254,8 +254,8 @@ void DesignFileTest::what_reading_changes_is_noted() {
         QCOMPARE(value, taken);
     }
     // What was passed over keeps its start-up value.
-    QCOMPARE(read.state->at(SeriesBox::pr_cap), SpecOf(SeriesBox::pr_cap).startItem);
-    QCOMPARE(read.state->step(Input::freq), SpecOf(Input::freq).step);
+    QCOMPARE(read.state->at(SeriesBox::pr_cap), EntryOf(SeriesBox::pr_cap).startItem);
+    QCOMPARE(read.state->step(Input::freq), EntryOf(Input::freq).step);
 }
 
 void DesignFileTest::linked_input_voltages_that_differ_open_the_lock() {

@@ -32,12 +32,12 @@ namespace {
 // Every number of a state, so that a failing comparison shows where two states differ.
 QString StateText(const DesignState& state) {
     QStringList parts{QStringLiteral("mode %1").arg(state.mode)};
-    for (const InputSpec& spec : InputSpecs()) {
-        const std::string_view name = Name(spec.input);
+    for (const InputEntry& entry : InputEntries()) {
+        const std::string_view name = Name(entry.input);
         parts << QStringLiteral("%1 %2 step %3")
                      .arg(QLatin1String(name.data(), qsizetype(name.size())))
-                     .arg(state.at(spec.input))
-                     .arg(state.step(spec.input));
+                     .arg(state.at(entry.input))
+                     .arg(state.step(entry.input));
     }
     for (int series : state.series) parts << QStringLiteral("series %1").arg(series);
     parts << QStringLiteral("locked %1").arg(state.locked);
