@@ -59,8 +59,9 @@ std::optional<std::string> WriteReportWithoutWindow(std::string_view designUtf8,
     static char option[] = "-platform";
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
-    std::unique_ptr<QGuiApplication> application;
+    // Quiet for the application's whole life, its end included: declared first, ends last.
     std::optional<QuietQt> quiet;
+    std::unique_ptr<QGuiApplication> application;
     if (QCoreApplication::instance() == nullptr) {
         quiet.emplace();
         application = std::make_unique<QGuiApplication>(argc, argv);
