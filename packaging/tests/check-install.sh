@@ -30,6 +30,8 @@ for file in "$desktop" "$icon" "$metainfo" "$mime"; do
     [[ -s $file ]] || fail "missing or empty: ${file#"$prefix"/}"
 done
 if ((failures)); then exit 1; fi
+"$(dirname "$0")"/check-search-paths.sh "$program" "$prefix"/lib/ferolan/*.so >/dev/null ||
+    fail "installed program or modules carry a library search path"
 
 # desktop-file-validate exits non-zero only on errors; its warnings are faults here too.
 # Hints stay allowed: the entry is deliberately listed under Education and Science alike.
