@@ -25,6 +25,13 @@ QFont SubscriptFont(const QFont& font) {
 
 }  // namespace
 
+WaveformColours ScreenColours(const QPalette& palette) {
+    const QColor face = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    return {text, ReadableTint(kCurrentBlue, face, text), ReadableTint(kVoltageRed, face, text),
+            Blend(face, text, 0.45)};
+}
+
 // Opaque: it paints its own ground, so that its repaint after every keystroke leaves the
 // report's page and the schematic beside it alone.
 WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {
@@ -43,17 +50,27 @@ QSize WaveformView::sizeHint() const {
 
 void WaveformView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    if (!shape_) {
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("Ohne Bauteilbelastungen gibt es keinen Signalverlauf."));
+    const std::optional<WaveformProportions> proportions =
+        shape_ ? ProportionsOf(*shape_) : std::nullopt;
+    if (!proportions) {
+        painter.fillRect(rect(), palette().window());
+        if (!shape_)
+            painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                             tr("Ohne Bauteilbelastungen gibt es keinen Signalverlauf."));
         return;
     }
-    const QColor face = palette().color(QPalette::Window);
-    const QColor text = palette().color(QPalette::WindowText);
-    const WaveformColours colours{text, ReadableTint(kCurrentBlue, face, text),
-                                  ReadableTint(kVoltageRed, face, text), Blend(face, text, 0.45)};
-    DrawWaveform(painter, QRectF(rect()), *shape_, colours);
+    const WaveformColours colours = ScreenColours(palette());
+    const DrawnLines wanted{*proportions, colours, palette().window(), size(), devicePixelRatioF()};
+    if (drawnLines_ != wanted) {
+        lines_ = QPixmap(size() * wanted.devicePixelRatio);
+        lines_.setDevicePixelRatio(wanted.devicePixelRatio);
+        QPainter linesPainter(&lines_);
+        linesPainter.fillRect(rect(), wanted.ground);
+        DrawWaveformLines(linesPainter, QRectF(rect()), *proportions, colours);
+        drawnLines_ = wanted;
+    }
+    painter.drawPixmap(0, 0, lines_);
+    DrawWaveformFigures(painter, QRectF(rect()), *shape_, colours);
 }
 
 ReportTable::ReportTable(const QStringList& headings, QWidget* parent)

@@ -2,6 +2,8 @@
 
 // The two widgets the report window needs beyond Qt's.
 
+#include <QBrush>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWidget>
@@ -13,7 +15,9 @@ namespace ferolan {
 
 // Shows the waveform picture, drawn in the palette's colours: its ink is the window text, the
 // two traces a blue and a red kept readable on the window's face. Without a shape it says that
-// there is none. Repaints only when the shape changes.
+// there is none. Repaints only when the shape changes, and keeps its lines while their
+// proportions stay: most keystrokes change only the figures, and the smoothed traces cost more
+// than all the rest of the picture.
 class WaveformView : public QWidget {
     Q_OBJECT
   public:
@@ -27,8 +31,24 @@ class WaveformView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // What the kept lines were drawn for.
+    struct DrawnLines {
+        WaveformProportions proportions;
+        WaveformColours colours;
+        QBrush ground;
+        QSize size;
+        qreal devicePixelRatio = 1;
+
+        friend bool operator==(const DrawnLines&, const DrawnLines&) = default;
+    };
+
     std::optional<WaveformShape> shape_;
+    std::optional<DrawnLines> drawnLines_;
+    QPixmap lines_;  // the ground and the lines drawn on it
 };
+
+// The colours the view draws its picture in on `palette`.
+WaveformColours ScreenColours(const QPalette& palette);
 
 // A read-only table that shows all its rows, so that the report scrolls as a whole, and writes
 // only the cells whose text changed: a changed cell repaints itself alone, where a changed

@@ -89,37 +89,69 @@ void DrawSpan(QPainter& painter, qreal from, qreal to) {
     }
 }
 
+constexpr qreal kPerPeriod = (kPlotRight - kPlotLeft) / kPeriods;
+
+// Where the time `within` a period lies in period `n`.
+qreal X(int n, qreal within) {
+    return kPlotLeft + n * kPerPeriod + within;
+}
+
+// Sets the painter to draw in the picture's own pixels inside its target, the text in the
+// picture's font, and sets it back when it goes.
+class PicturePixels {
+  public:
+    PicturePixels(QPainter& painter, const QRectF& target) : painter_(painter) {
+        painter.save();
+        painter.translate(target.topLeft());
+        const qreal scale = std::min(target.width() / kWaveformSize.width(),
+                                     target.height() / kWaveformSize.height());
+        painter.scale(scale, scale);
+        painter.setFont(NameFont());
+    }
+    ~PicturePixels() { painter_.restore(); }
+    PicturePixels(const PicturePixels&) = delete;
+    PicturePixels& operator=(const PicturePixels&) = delete;
+
+  private:
+    QPainter& painter_;
+};
+
 }  // namespace
 
 WaveformColours PrintColours() {
     return {Qt::black, QColor(0, 70, 170), QColor(170, 30, 30), QColor(130, 130, 130)};
 }
 
-void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& shape,
-                  const WaveformColours& colours) {
-    const qreal period = shape.ton + shape.toff;
-    if (!(period > 0) || !(shape.ipeak > 0)) return;
-    painter.save();
-    painter.translate(target.topLeft());
-    const qreal scale =
-        std::min(target.width() / kWaveformSize.width(), target.height() / kWaveformSize.height());
-    painter.scale(scale, scale);
-    painter.setFont(NameFont());
-
-    const qreal perPeriod = (kPlotRight - kPlotLeft) / kPeriods;
-    const qreal onWidth = perPeriod * shape.ton / period;
-    const auto x = [&](int n, qreal within) { return kPlotLeft + n * perPeriod + within; };
+std::optional<WaveformProportions> ProportionsOf(const WaveformShape& shape) {
+    const double period = shape.ton + shape.toff;
+    if (!(period > 0) || !(shape.ipeak > 0)) return std::nullopt;
     // The voltage's scale puts the off-voltage at the top; Usat sits above zero in proportion,
     // at least a little, so that it reads as a level of its own.
-    const qreal highest = std::max(shape.offVoltage, shape.onVoltage);
-    const qreal voltageSpan = kVoltageZero - kVoltageTop;
-    const qreal onLevel =
-        kVoltageZero - std::max(3.0, highest > 0 ? voltageSpan * shape.onVoltage / highest : 0.0);
+    const double highest = std::max(shape.offVoltage, shape.onVoltage);
+    const double voltageSpan = kVoltageZero - kVoltageTop;
+    return WaveformProportions{
+        shape.ton / period,
+        kVoltageZero - std::max(3.0, highest > 0 ? voltageSpan * shape.onVoltage / highest : 0.0)};
+}
+
+void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& shape,
+                  const WaveformColours& colours) {
+    const std::optional<WaveformProportions> proportions = ProportionsOf(shape);
+    if (!proportions) return;
+    DrawWaveformLines(painter, target, *proportions, colours);
+    DrawWaveformFigures(painter, target, shape, colours);
+}
+
+void DrawWaveformLines(QPainter& painter, const QRectF& target,
+                       const WaveformProportions& proportions, const WaveformColours& colours) {
+    const PicturePixels pixels(painter, target);
+    const qreal onWidth = kPerPeriod * proportions.onShare;
+    const qreal onLevel = proportions.onLevel;
 
     // The guides at every switching instant, then the axes.
     painter.setPen(QPen(colours.guide, 1, Qt::DashLine));
     for (int n = 0; n < kPeriods; ++n) {
-        for (const qreal at : {x(n, onWidth), x(n + 1, 0)})
+        for (const qreal at : {X(n, onWidth), X(n + 1, 0)})
             painter.drawLine(QPointF(at, kCurrentTop - 6), QPointF(at, kArrowY));
     }
     painter.drawLine(QPointF(kPlotLeft, kCurrentTop), QPointF(kPlotRight, kCurrentTop));
@@ -136,15 +168,15 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
     painter.drawText(QPointF(kPlotRight - 2, kVoltageZero + 13), QStringLiteral("t"));
 
     // The traces.
-    QPainterPath current(QPointF(x(0, 0), kCurrentZero));
-    QPainterPath voltage(QPointF(x(0, 0), onLevel));
+    QPainterPath current(QPointF(X(0, 0), kCurrentZero));
+    QPainterPath voltage(QPointF(X(0, 0), onLevel));
     for (int n = 0; n < kPeriods; ++n) {
-        current.lineTo(x(n, onWidth), kCurrentTop);
-        current.lineTo(x(n + 1, 0), kCurrentZero);
-        voltage.lineTo(x(n, onWidth), onLevel);
-        voltage.lineTo(x(n, onWidth), kVoltageTop);
-        voltage.lineTo(x(n + 1, 0), kVoltageTop);
-        if (n + 1 < kPeriods) voltage.lineTo(x(n + 1, 0), onLevel);
+        current.lineTo(X(n, onWidth), kCurrentTop);
+        current.lineTo(X(n + 1, 0), kCurrentZero);
+        voltage.lineTo(X(n, onWidth), onLevel);
+        voltage.lineTo(X(n, onWidth), kVoltageTop);
+        voltage.lineTo(X(n + 1, 0), kVoltageTop);
+        if (n + 1 < kPeriods) voltage.lineTo(X(n + 1, 0), onLevel);
     }
     // Only the traces have slopes; the axes, guides and marks are straight and stay sharp
     // without smoothing, which would also cost more than the rest of the picture.
@@ -154,7 +186,17 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
     painter.drawPath(current);
     painter.setPen(QPen(colours.voltage, 1.8));
     painter.drawPath(voltage);
+}
+
+void DrawWaveformFigures(QPainter& painter, const QRectF& target, const WaveformShape& shape,
+                         const WaveformColours& colours) {
+    const std::optional<WaveformProportions> proportions = ProportionsOf(shape);
+    if (!proportions) return;
+    const PicturePixels pixels(painter, target);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const qreal period = shape.ton + shape.toff;
+    const qreal onWidth = kPerPeriod * proportions->onShare;
+    const qreal onLevel = proportions->onLevel;
 
     // The levels, named on the right.
     painter.setPen(colours.current);
@@ -168,15 +210,15 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
 
     // ton and toff of the first period, each label under its span, the two kept apart.
     painter.setPen(QPen(colours.ink, 1));
-    DrawSpan(painter, x(0, 0), x(0, onWidth));
-    DrawSpan(painter, x(0, onWidth), x(1, 0));
+    DrawSpan(painter, X(0, 0), X(0, onWidth));
+    DrawSpan(painter, X(0, onWidth), X(1, 0));
     const QString onText = QStringLiteral(" = ") + FigureText(shape.ton, "s");
     const QString offText = QStringLiteral(" = ") + FigureText(shape.toff, "s");
     const qreal onLabelWidth = LabelWidth(QStringLiteral("t"), QStringLiteral("on"), onText);
     const qreal offLabelWidth = LabelWidth(QStringLiteral("t"), QStringLiteral("off"), offText);
-    const qreal onLeft = std::max(kPlotLeft - 20, x(0, onWidth / 2) - onLabelWidth / 2);
+    const qreal onLeft = std::max(kPlotLeft - 20, X(0, onWidth / 2) - onLabelWidth / 2);
     const qreal offLeft =
-        std::max(onLeft + onLabelWidth + 10, x(0, (onWidth + perPeriod) / 2) - offLabelWidth / 2);
+        std::max(onLeft + onLabelWidth + 10, X(0, (onWidth + kPerPeriod) / 2) - offLabelWidth / 2);
     DrawLabel(painter, QPointF(onLeft, kTimeLabelY), QStringLiteral("t"), QStringLiteral("on"),
               onText);
     DrawLabel(painter, QPointF(offLeft, kTimeLabelY), QStringLiteral("t"), QStringLiteral("off"),
@@ -186,7 +228,6 @@ void DrawWaveform(QPainter& painter, const QRectF& target, const WaveformShape& 
     painter.drawText(
         QPointF(kPlotLeft, kTimeLabelY + 32),
         Texts::tr("Strom bei minimaler, Sperrspannung bei maximaler Eingangsspannung"));
-    painter.restore();
 }
 
 }  // namespace ferolan
