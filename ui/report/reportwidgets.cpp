@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTextLayout>
+#include <utility>
 
 #include "ui/readablecolours.h"
 
@@ -89,6 +91,7 @@ ReportTable::ReportTable(const QStringList& headings, QWidget* parent)
     // The columns are wide enough for their texts; finding where to elide a text would lay out
     // each cell once more whenever it is painted.
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new ReportCellDelegate(this));
 }
 
 void ReportTable::SetRowCount(int rows) {
@@ -112,6 +115,51 @@ void ReportTable::FitRows() {
     if (horizontalHeader()->isVisible()) height += horizontalHeader()->height();
     for (int row = 0; row < rowCount(); ++row) height += rowHeight(row);
     setFixedHeight(height);
+}
+
+void ReportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    // The style draws the ground, the selection and the focus; the text follows.
+    const QString text = std::exchange(item.text, QString());
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    if (text.isEmpty()) return;
+
+    // Where the style sets its text: inside the focus frame's margin, the lines' block aligned
+    // in the cell, each line aligned in the block, in the text colour of the item's state.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = textRect.adjusted(margin, 0, -margin, 0);
+    QTextOption lines;
+    lines.setWrapMode(QTextOption::ManualWrap);
+    lines.setTextDirection(item.direction);
+    lines.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
+    QTextLayout layout(text, item.font);
+    layout.setTextOption(lines);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    const QRect block = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
+                                            layout.boundingRect().size().toSize(), area);
+
+    QPalette::ColorGroup group =
+        item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(item.rect);
+    painter->setPen(item.palette.color(
+        group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    layout.draw(painter, QPointF(area.x(), block.top()));
+    painter->restore();
 }
 
 void ReferenceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

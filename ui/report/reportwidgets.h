@@ -67,6 +67,18 @@ class ReportTable : public QTableWidget {
     void FitRows();
 };
 
+// Draws a cell as the style's item delegate draws it, with one text layout where the style
+// makes three: the report's columns are wide and its rows tall enough for their texts, so no
+// line is ever elided, and the layout that looks for lines to elide is spared. A report
+// keystroke repaints a dozen cells; this halves their cost.
+class ReportCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
 // Draws a part reference with its subscript, as the schematic writes it: the item's text is
 // the name, kSubscriptRole holds the subscript ("BE" beside "R").
 class ReferenceDelegate : public QStyledItemDelegate {
