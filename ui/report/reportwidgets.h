@@ -1,6 +1,6 @@
 #pragma once
 
-// The two widgets the report window needs beyond Qt's.
+// The widgets and cell painters the report window needs beyond Qt's.
 
 #include <QBrush>
 #include <QPixmap>
@@ -68,9 +68,9 @@ class ReportTable : public QTableWidget {
 };
 
 // Draws a cell as the style's item delegate draws it, with one text layout where the style
-// makes three: the report's columns are wide and its rows tall enough for their texts, so no
-// line is ever elided, and the layout that looks for lines to elide is spared. A report
-// keystroke repaints a dozen cells; this halves their cost.
+// makes two: the report's columns are wide and its rows tall enough for their texts, so no
+// line is ever elided, and the layout that looks for lines to elide is spared. A keystroke
+// repaints a dozen cells; this spares a fifth of their cost.
 class ReportCellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
