@@ -10,6 +10,7 @@
 #include "files/designtexts.h"
 #include "jsontestsupport.h"
 #include "series/engformat.h"
+#include "tests/randomstate.h"
 
 using namespace ferolan;
 
@@ -39,27 +40,11 @@ DesignRead Read(const QByteArray& file) {
     return ReadDesign(std::string_view(file.constData(), std::size_t(file.size())));
 }
 
-// Any state the window can hold and a file can say: inputs settled in the mode's ranges, an
-// output of 0 volts without tenths (they would not count), equal input voltages while linked.
-DesignState RandomState(std::mt19937& dice) {
-    const auto pick = [&dice](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(dice);
-    };
-    DesignState state = StartState();
-    state.mode = static_cast<TConverterMode>(pick(0, 3));
-    for (const InputEntry& entry : InputEntries()) {
-        const InputRange range = WindowRange(entry.input, state.mode);
-        state.at(entry.input) = pick(range.min, range.max);
-        if (entry.range.clamped) state.step(entry.input) = kStepChoices[pick(0, 4)];
-    }
+// Any state the window can hold and a file can say: an output of 0 volts carries no tenths
+// (they would not count).
+DesignState FileState(std::mt19937& dice) {
+    DesignState state = testing::RandomState(dice);
     if (state.at(Input::ua) == 0) state.at(Input::uan) = 0;
-    for (const SeriesBoxEntry& entry : SeriesBoxEntries())
-        state.at(entry.box) = pick(0, SeriesOffered(entry.box) - 1);
-    state.locked = pick(0, 1) == 1;
-    if (state.locked) {
-        state.at(Input::ui_max) = state.at(Input::ui_min);
-        state.at(Input::uin_max) = state.at(Input::uin_min);
-    }
     return state;
 }
 
@@ -84,7 +69,7 @@ class DesignFileTest : public QObject {
 void DesignFileTest::written_designs_read_back_unchanged() {
     std::mt19937 dice(7);
     for (int i = 0; i < 500; ++i) {
-        const DesignState state = RandomState(dice);
+        const DesignState state = FileState(dice);
         const Evaluation evaluation = Evaluate(state);
         const std::string file = WriteDesign(state, evaluation, ComputeRatings(evaluation.record));
         const DesignRead read = ReadDesign(file);

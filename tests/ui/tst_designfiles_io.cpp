@@ -17,7 +17,7 @@
 
 #include "designfilefixture.h"
 #include "engine/inputtable.h"
-#include "randomstate.h"
+#include "tests/randomstate.h"
 #include "uitestfixture.h"
 
 using namespace ferolan;

@@ -14,39 +14,17 @@
 #include "engine/ratings.h"
 #include "files/designfile.h"
 #include "files/json.h"
+#include "tests/randomstate.h"
 #include "uitestfixture.h"
 
 using namespace ferolan;
+using ferolan::testing::RandomState;
 using ferolan::testing::WindowFixture;
 
 namespace {
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-// Any state the window can hold, drawn as tst_form1_state.cpp draws them: every input settled
-// in its range for the mode, any offered series, any step, the input voltages equal while
-// linked.
-DesignState RandomState(std::mt19937& dice) {
-    const auto pick = [&dice](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(dice);
-    };
-    DesignState state = StartState();
-    state.mode = static_cast<TConverterMode>(pick(0, 3));
-    for (const InputEntry& entry : InputEntries()) {
-        const InputRange range = WindowRange(entry.input, state.mode);
-        state.at(entry.input) = pick(range.min, range.max);
-        if (entry.range.clamped) state.step(entry.input) = kStepChoices[pick(0, 4)];
-    }
-    for (const SeriesBoxEntry& entry : SeriesBoxEntries())
-        state.at(entry.box) = pick(0, SeriesOffered(entry.box) - 1);
-    state.locked = pick(0, 1) == 1;
-    if (state.locked) {
-        state.at(Input::ui_max) = state.at(Input::ui_min);
-        state.at(Input::uin_max) = state.at(Input::uin_min);
-    }
-    return state;
 }
 
 struct Printed {

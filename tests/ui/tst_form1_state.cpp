@@ -5,7 +5,7 @@
 
 #include "engine/designstate.h"
 #include "engine/messages.h"
-#include "randomstate.h"
+#include "tests/randomstate.h"
 #include "ui/schematicview.h"
 #include "uitestfixture.h"
 
