@@ -10,7 +10,7 @@ build=$(cd "$1" && pwd)
 seconds=${2:-15}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
-# One target from its corpus; its verdict in $build/fuzz/<target>.verdict.
+# One target from its corpus: its line on success, its log's end and a failed status otherwise.
 fuzz() {
     local target=$1 corpus=$2
     local found="$build/fuzz/found/$target" log="$build/fuzz/$target.log"
