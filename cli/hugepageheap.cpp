@@ -11,12 +11,6 @@ namespace ferolan {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAllocatorReplaced = true;  // the sanitizer's allocator keeps no heap of its own
-#else
-constexpr bool kAllocatorReplaced = false;
-#endif
-
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 
 // The C library's allocator (glibc, 64-bit): a block begins with two size words before the
@@ -71,7 +65,7 @@ HugePageHeap LayOnNextHugePage(std::uintptr_t page) {
 }  // namespace
 
 HugePageHeap LayHeapOnHugePage() {
-    if (kAllocatorReplaced) return {};
+    if (!kHeapCanBeLaid) return {};
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     // While the heap is laid, it grows by two huge pages and more at once, so that one whole
     // aligned huge page lies within it, and the block below that page comes from the heap, not

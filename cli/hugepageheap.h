@@ -11,6 +11,21 @@
 
 namespace ferolan {
 
+// False in builds whose allocator replaces the C library's (AddressSanitizer's keeps no heap of
+// the kind laid here).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kHeapCanBeLaid = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
+inline constexpr bool kHeapCanBeLaid = false;
+#else
+inline constexpr bool kHeapCanBeLaid = true;
+#endif
+#else
+inline constexpr bool kHeapCanBeLaid = true;
+#endif
+
 // The part of the heap that lies on huge pages: [begin, end), empty when the heap was left as
 // it was.
 struct HugePageHeap {

@@ -71,10 +71,10 @@ class HugePageHeapTest : public QObject {
 
 void HugePageHeapTest::initTestCase() {
     heap_ = ferolan::LayHeapOnHugePage();
-#if defined(__SANITIZE_ADDRESS__)
-    QVERIFY2(heap_.empty(), "the sanitizer's allocator has no heap to lay");
-    QSKIP("the sanitizer's allocator keeps no heap of the C library's");
-#endif
+    if (!ferolan::kHeapCanBeLaid) {
+        QVERIFY2(heap_.empty(), "the sanitizer's allocator has no heap to lay");
+        QSKIP("the sanitizer's allocator keeps no heap of the C library's");
+    }
     QVERIFY2(!heap_.empty(), "the heap was left on small pages");
     // Larger than anything freed so far, so it comes from the top of the heap: the first block
     // on the page, at its start.
