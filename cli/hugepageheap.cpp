@@ -70,7 +70,9 @@ HugePageHeap LayHeapOnHugePage() {
     // While the heap is laid, it grows by two huge pages and more at once, so that one whole
     // aligned huge page lies within it, and the block below that page comes from the heap, not
     // from a mapping of its own. For as long as the process runs, free space at the top of the
-    // heap is given back to the system only beyond 8 MB, so that the huge page stays.
+    // heap is given back to the system only beyond 8 MB, so that the huge page stays; and the
+    // size from which a block gets a mapping of its own stays at 128 KB, where glibc would raise
+    // it to the largest such block freed so far.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(4 * kHugePage));
     mallopt(M_TOP_PAD, static_cast<int>(2 * kHugePage + 16 * page));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(4 * kHugePage));
