@@ -314,10 +314,9 @@ void TForm1::createPictureAndMessages() {
     ListBox1->setItemDelegate(new MessageRowDelegate(ListBox1));
 }
 
-// Every text of the window in the language chosen: called once the controls exist, and again
-// whenever the language changes. Symbols and units are no words and stay as they are.
 namespace {
 
+// The control of `name` among the window's controls by name.
 template <typename Control>
 Control* Named(const QHash<QString, QWidget*>& controls, const char* name) {
     return static_cast<Control*>(controls.value(QString::fromLatin1(name)));
@@ -325,6 +324,8 @@ Control* Named(const QHash<QString, QWidget*>& controls, const char* name) {
 
 }  // namespace
 
+// Every text of the window in the language chosen: called once the controls exist, and again
+// whenever the language changes. Symbols and units are no words and stay as they are.
 void TForm1::retranslate() {
     // One walk over the window's widgets, where a search by name for each control would walk
     // them again for every one.
