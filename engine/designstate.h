@@ -1,9 +1,10 @@
 #pragma once
 
 // A whole design as the window holds it, without a window: the mode, every input as its control
-// holds it, the series chosen in every series box, the step of every input and the lock of the
-// input voltages. Design files and the command line work on it, and the window can be set from
-// it and read into it. Evaluate() computes it as the window shows it.
+// holds it, the series chosen in every series box, the step of every input, the lock of the
+// input voltages and the facts about the real parts. Design files and the command line work on
+// it, and the window can be set from it and read into it. Evaluate() computes it as the window
+// shows it.
 
 #include <array>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/design.h"
 #include "engine/fault.h"
+#include "engine/partfacts.h"
 #include "engine/pass.h"
 
 namespace ferolan {
@@ -21,6 +23,7 @@ struct DesignState {
     std::array<int, kSeriesBoxCount> series{};  // indexed by SeriesBox: series index
     std::array<int, kInputCount> steps{};       // indexed by Input: the step of its control
     bool locked = true;                         // minimum and maximum input voltage linked
+    PartFacts facts;  // what the equations leave out about the real parts
 
     int& at(Input input) { return inputs[static_cast<int>(input)]; }
     int at(Input input) const { return inputs[static_cast<int>(input)]; }
