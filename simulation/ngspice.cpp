@@ -1,12 +1,19 @@
 #include "simulation/ngspice.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <ngspice/sharedspice.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <thread>
+
+#include "engine/translation.h"
+#include "simulation/simulationtexts.h"
 
 namespace ferolan {
 
@@ -22,6 +29,41 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+
+// ngspice's initialisation runs the commands of a file ".spiceinit" in the working folder (after
+// its own spinit, before the user's in the home folder), and its commands reach as far as
+// running a shell. A working folder is anybody's: the program may be started in a downloaded
+// project's folder. So ngspice is initialised in a private empty folder, and the process goes
+// back to its own working folder right afterwards. The user's own .spiceinit in the home folder
+// stays theirs to keep; the netlists pin every option the figures depend on.
+class InEmptyFolder {
+  public:
+    InEmptyFolder() {
+        original_ = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (original_ < 0) return;  // an unreadable working folder has no .spiceinit to read
+        const char* temporary = std::getenv("TMPDIR");
+        folder_ = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                  "/ferolan-ngspice-XXXXXX";
+        if (mkdtemp(folder_.data()) == nullptr || chdir(folder_.c_str()) != 0) folder_.clear();
+    }
+    ~InEmptyFolder() {
+        if (original_ < 0) return;
+        if (!folder_.empty()) {
+            [[maybe_unused]] const int back = fchdir(original_);
+            rmdir(folder_.c_str());
+        }
+        close(original_);
+    }
+    // Whether ngspice can be initialised here without reading the working folder's files.
+    bool Entered() const { return original_ < 0 || !folder_.empty(); }
+
+    InEmptyFolder(const InEmptyFolder&) = delete;
+    InEmptyFolder& operator=(const InEmptyFolder&) = delete;
+
+  private:
+    int original_ = -1;
+    std::string folder_;
+};
 
 }  // namespace
 
@@ -68,6 +110,13 @@ bool Ngspice::Open(std::string& reason) {
     }
     functions_ = &functions;
     askedToEnd_ = false;
+    const InEmptyFolder empty;
+    if (!empty.Entered()) {
+        reason = Translated(simulationtexts::kNoPrivateFolder);
+        dlclose(handle_);
+        handle_ = nullptr;
+        return false;
+    }
     // No callback for the status line and none for each time point: the runner reads the
     // vectors once the run has ended.
     functions_->init(OnOutput, nullptr, OnExit, nullptr, nullptr, OnBackground, this);

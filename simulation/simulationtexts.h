@@ -50,6 +50,10 @@ inline constexpr std::string_view kNotSettled = FEROLAN_TEXT(
 inline constexpr std::string_view kNoNgspice = FEROLAN_TEXT(
     "Ferolan",
     "Zum Simulieren fehlt ngspice: Die Bibliothek libngspice.so.0 lässt sich nicht laden (%1).");
+// Put in the place of the loader's words above when no private folder could be made to start
+// ngspice in (see simulation/ngspice.cpp).
+inline constexpr std::string_view kNoPrivateFolder =
+    FEROLAN_TEXT("Ferolan", "kein leerer Ordner im temporären Verzeichnis zum Starten");
 // %1 ngspice's words.
 inline constexpr std::string_view kRefused =
     FEROLAN_TEXT("Ferolan", "ngspice nimmt die Netzliste nicht an: %1");

@@ -1094,6 +1094,10 @@
         <source>Ohne Fenster rechnet ferolan --print, und ferolan --report schreibt den Bericht (ferolan --help).</source>
         <translation>Without a window, ferolan --print computes and ferolan --report writes the report (ferolan --help).</translation>
     </message>
+    <message>
+        <source>kein leerer Ordner im temporären Verzeichnis zum Starten</source>
+        <translation>no empty folder in the temporary directory to start it in</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
