@@ -11,8 +11,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
+#include <algorithm>
 #include <cmath>
 
+#include "ui/report/pagebreaks.h"
 #include "ui/report/report.h"
 #include "ui/report/reportformats.h"
 
@@ -93,32 +95,48 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device) {
     document.setUseDesignMetrics(true);  // glyph advances that scale with the page, not hinted
     document.setDefaultFont(DocumentFont());
     document.setDocumentMargin(0);
+    // A word too long for its table column makes the column wider rather than being broken.
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapping);
     document.documentLayout()->registerHandler(kPictureObject,
                                                new PictureObjects(report, &document));
     document.setHtml(ReportHtml(report, HtmlPictures::objects));
     MakePictureObjects(document);
+    // One long page, which BreakIntoPages cuts where the report may break.
+    document.setTextWidth(page.width());
     const qreal footer = kFooterGap + kFooterPixels;
-    document.setPageSize(QSizeF(page.width(), page.height() - footer));
+    const std::vector<PageSpan> spans = SpansOf(document);
+    const std::vector<PageSlice> pages = BreakIntoPages(spans, page.height() - footer);
+    const qreal width = std::max(page.width(), document.size().width());
+    const auto paintPart = [&](qreal top, qreal bottom, qreal at) {
+        painter.save();
+        painter.translate(0, at - top);
+        document.drawContents(&painter, QRectF(0, top, width, bottom - top));
+        painter.restore();
+    };
 
-    const int pages = document.pageCount();
-    const qreal textHeight = page.height() - footer;
     QFont footerFont = DocumentFont();
     footerFont.setPixelSize(kFooterPixels);
-    for (int index = 0; index < pages; ++index) {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
         if (index > 0 && !device.newPage()) return false;
+        const PageSlice& slice = pages[index];
         painter.save();
         painter.scale(scale, scale);
-        painter.save();
-        painter.translate(0, -index * textHeight);
-        document.drawContents(&painter, QRectF(0, index * textHeight, page.width(), textHeight));
-        painter.restore();
+        qreal at = 0;
+        if (slice.header >= 0) {
+            const PageSpan& header = spans[std::size_t(slice.header)];
+            paintPart(header.top, header.bottom, at);
+            at += header.bottom - header.top;
+        }
+        paintPart(slice.top, slice.bottom, at);
         painter.setFont(footerFont);
         painter.drawText(
             QRectF(0, page.height() - kFooterPixels * 1.5, page.width(), kFooterPixels * 1.5),
             Qt::AlignRight | Qt::AlignBottom,
             QCoreApplication::translate("ferolan::Report", "Seite %1 von %2")
                 .arg(index + 1)
-                .arg(pages));
+                .arg(pages.size()));
         painter.restore();
     }
     return painter.end();

@@ -44,25 +44,27 @@ QString LinesTable(const std::vector<ReportLine>& lines) {
 }
 
 QString BomTable(const Report& report) {
-    // Widths in percent, so that a part's name keeps to its words and the ratings get the room.
+    // Widths in percent, so that a part's name keeps to its words and the ratings get the room;
+    // each wide enough for its heading in either language ("Reference" in bold).
     const struct {
         const char* heading;
         int width;
-    } columns[] = {{QT_TRANSLATE_NOOP("ferolan::Report", "Referenz"), 9},
-                   {QT_TRANSLATE_NOOP("ferolan::Report", "Bauteil"), 23},
+    } columns[] = {{QT_TRANSLATE_NOOP("ferolan::Report", "Referenz"), 11},
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Bauteil"), 22},
                    {QT_TRANSLATE_NOOP("ferolan::Report", "Berechnet"), 11},
                    {QT_TRANSLATE_NOOP("ferolan::Report", "Gewählt"), 11},
                    {QT_TRANSLATE_NOOP("ferolan::Report", "Reihe"), 7},
-                   {QT_TRANSLATE_NOOP("ferolan::Report", "Belastung"), 39}};
+                   {QT_TRANSLATE_NOOP("ferolan::Report", "Belastung"), 38}};
     QString html = QStringLiteral(
         "<table class=\"bom\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-        "cellpadding=\"3\">\n<tr>");
+        "cellpadding=\"3\">\n<thead><tr>");
     for (const auto& column : columns) {
         html += QStringLiteral("<th width=\"%1%\">%2</th>")
                     .arg(column.width)
                     .arg(Escaped(Texts::tr(column.heading)));
     }
-    html += QStringLiteral("</tr>\n");
+    // The header row is repeated on every page the table goes on to.
+    html += QStringLiteral("</tr></thead>\n");
     for (const BomRow& row : report.bom) {
         QStringList ratings;
         for (const QString& line : row.ratings) ratings << Escaped(line);
@@ -131,11 +133,12 @@ constexpr QSizeF kSchematicPictureSize(370, 290);
 constexpr const char* kStyle =
     "body { font-family: 'Liberation Sans', Arial, sans-serif; font-size: 12px; }\n"
     "h1 { font-size: 19px; margin-bottom: 6px; }\n"
-    "h2 { font-size: 15px; margin-top: 14px; margin-bottom: 4px; }\n"
+    "h2 { font-size: 15px; margin-top: 14px; margin-bottom: 4px; page-break-after: avoid; }\n"
     "table { border-collapse: collapse; }\n"
     "table.bom { border-color: #888888; }\n"
     "th { text-align: left; background-color: #eeeeee; }\n"
     "td, th { vertical-align: top; padding: 3px; }\n"
+    "tr { page-break-inside: avoid; }\n"
     "table.lines td { padding-right: 14px; }\n"
     ".bad { color: #b00000; }\n"
     ".note { font-style: italic; }\n";
