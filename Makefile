@@ -71,8 +71,9 @@ test-valgrind: build
 SEED ?=
 ACTIONS ?= 1000000
 random-session: build
-	QT_QPA_PLATFORM=offscreen FEROLAN_RANDOM_SEED=$(SEED) FEROLAN_RANDOM_ACTIONS=$(ACTIONS) \
-		QTEST_FUNCTION_TIMEOUT=$$((300000 + 2 * $(ACTIONS))) $(BUILD)/tests/ui/tst_random_actions
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/cmake/offscreen-desktop.json FEROLAN_RANDOM_SEED=$(SEED) \
+		FEROLAN_RANDOM_ACTIONS=$(ACTIONS) QTEST_FUNCTION_TIMEOUT=$$((300000 + 2 * $(ACTIONS))) \
+		$(BUILD)/tests/ui/tst_random_actions
 
 update-translations: build
 	cmake --build $(BUILD) --target update-translations

@@ -54,7 +54,7 @@ BENCHMARK(BM_KeystrokePass)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", FEROLAN_OFFSCREEN_PLATFORM);  // a desktop's screen
     QApplication application(argc, argv);
     ferolan::SetErrorBoxHandler([](QWidget*, const QString&) {});
     benchmark::Initialize(&argc, argv);

@@ -139,7 +139,7 @@ T Median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", FEROLAN_OFFSCREEN_PLATFORM, 1);  // a desktop's screen
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--empty") return RunChild(argc, argv, Window::empty);
     if (mode == "--text") return RunChild(argc, argv, Window::text);

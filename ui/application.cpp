@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include "ui/screenfit.h"
+
 namespace ferolan {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -9,6 +11,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Lets the desktop match the window to its installed entry and icon.
     setDesktopFileName(QStringLiteral("io.github.ferolan.Ferolan"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.ferolan.Ferolan")));
+    KeepWindowsWithinScreen(*this);
 }
 
 // The settings live in ~/.config/ferolan/ferolan.conf. The application name stays the

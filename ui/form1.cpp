@@ -11,9 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QWindow>
 #include <algorithm>
 
 #include "controls/integertext.h"
@@ -36,6 +39,7 @@
 #include "ui/report/reportitem.h"
 #include "ui/resultfield.h"
 #include "ui/schematicview.h"
+#include "ui/screenfit.h"
 #include "ui/utf8text.h"
 #include "ui/widgets.h"
 
@@ -144,6 +148,11 @@ TForm1::TForm1(QWidget* parent)
     setFont(WindowFont());
     setFixedSize(kClientSize);
     move(kScreenPosition);
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("pg_form"));
+    page_->setFixedSize(kClientSize);
+    area_ = new PageScrollArea(page_, this);
+    area_->setObjectName(QStringLiteral("sa_form"));
 
     // Every control gets its settings before any handler is attached, so building the window
     // runs no handler.
@@ -179,13 +188,13 @@ QKeySequence TForm1::LockShortcut() {
 }
 
 QWidget* TForm1::parentNamed(const char* name) {
-    if (name == nullptr) return this;
-    return findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (name == nullptr) return page_;
+    return page_->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
 void TForm1::createGroups() {
     for (const form::GroupRow& row : form::Groups()) {
-        auto* group = new CaptionGroupBox(this);
+        auto* group = new CaptionGroupBox(page_);
         group->setObjectName(QString::fromLatin1(row.name));
         group->setGeometry(Geometry(row.box));
     }
@@ -299,11 +308,11 @@ void TForm1::createResultFields() {
 }
 
 void TForm1::createPictureAndMessages() {
-    Image1 = new SchematicView(this);
+    Image1 = new SchematicView(page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 80, 370, 290);
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new QListWidget(page_);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(4, 380, 377, 49);
     ListBox1->setFrameShape(QFrame::NoFrame);
@@ -418,7 +427,7 @@ void TForm1::applyPaletteColours() {
 }
 
 void TForm1::createProgramMenu() {
-    bt_menu = new ProgramMenu(this);
+    bt_menu = new ProgramMenu(page_);
     files_ = new DesignFiles(*this);
     AddReportItem(*this);
     new LanguageMenu(*this);
@@ -686,6 +695,26 @@ void TForm1::changeEvent(QEvent* event) {
         if (se_ui_min->palette().color(QPalette::Text) != kRed) setInputVoltageColour(kBlack);
     }
     QDialog::changeEvent(event);
+}
+
+void TForm1::FitInto(const QSize& room) {
+    const QSize client =
+        ScrolledClientSize(kClientSize, room, area_->verticalScrollBar()->sizeHint().width());
+    if (size() != client) setFixedSize(client);
+}
+
+// Within the screen when it opens; on another screen, within that one's room, where it stays.
+void TForm1::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) KeepWithinScreen(*this);
+    if (!screenWatched_ && windowHandle() != nullptr) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            if (screen != nullptr)
+                FitInto(
+                    screen->availableGeometry().size().shrunkBy(windowHandle()->frameMargins()));
+        });
+    }
+    QDialog::showEvent(event);
 }
 
 // A calculator window has no default or cancel button: Escape and Enter close nothing.

@@ -3,6 +3,9 @@
 // The one window of Ferolan: every control of the converter design, the handlers that turn an
 // input change into a calculation pass, the mode presets, the input-voltage lock and the step
 // menu. The computation itself lives in the engine; this class reads and writes controls.
+//
+// The window has a fixed size, its designed page. On a screen too small for that page it opens
+// as large as the screen allows and shows the page in a scroll area, which follows the focus.
 
 #include <QDialog>
 #include <QKeySequence>
@@ -12,6 +15,7 @@
 
 #include "engine/designstate.h"
 #include "engine/pass.h"
+#include "ui/screenfit.h"
 
 class QAction;
 class QComboBox;
@@ -26,12 +30,13 @@ class DesignFiles;
 struct ModePreset;
 class LockLabel;
 class ModeButton;
+class PageScrollArea;
 class ProgramMenu;
 class SchematicView;
 class SpinEditBase;
 class TPopupMenu;
 
-class TForm1 : public QDialog {
+class TForm1 : public QDialog, public FitsItself {
     Q_OBJECT
   public:
     // Builds the whole window with its start values, then runs FormCreate (the first pass).
@@ -61,6 +66,10 @@ class TForm1 : public QDialog {
     // Design files: open, save, the recent designs, the title and the question before closing.
     DesignFiles* Files() const { return files_; }
 
+    // The client size: the designed page's where `room` holds it, else as much as fits, the
+    // page scrolling in it.
+    void FitInto(const QSize& room) override;
+
     // Toggles the input-voltage lock, as a click on it does.
     static QKeySequence LockShortcut();
 
@@ -82,6 +91,7 @@ class TForm1 : public QDialog {
   protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     class Panel;
@@ -115,6 +125,10 @@ class TForm1 : public QDialog {
     int FStepTarget = 0;
     bool FPassRunning = false;
     int FPassCount = 0;
+
+    QWidget* page_ = nullptr;  // the designed page: every control, at its designed place
+    PageScrollArea* area_ = nullptr;
+    bool screenWatched_ = false;
 
     // Controls the handlers use by name.
     ModeButton* RadioButton1 = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/snapshotstart.h"
 
 int main(int argc, char* argv[]) {
+    ferolan::UseDesktopScreenWhenOffscreen();
     ferolan::Application application(argc, argv);
     const QString path =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("ferolan-start.png");

@@ -10,6 +10,11 @@
 
 namespace ferolan {
 
+void UseDesktopScreenWhenOffscreen() {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", FEROLAN_OFFSCREEN_PLATFORM);
+}
+
 std::unique_ptr<TForm1> ShowStartWindow(const char* modeButton) {
     ApplyLanguage(StartLanguage());  // as the program starts
     auto form = std::make_unique<TForm1>();

@@ -12,6 +12,11 @@
 
 namespace ferolan {
 
+// Before the application starts: where the offscreen platform is asked for without a screen of
+// its own, a desktop's screen (1920 x 1200), on which the window opens at its designed size; the
+// plugin's own screen of 800 x 600 is too small for it, and the window would open scrolled.
+void UseDesktopScreenWhenOffscreen();
+
 // The start window in the language the program starts in, shown; when `modeButton` names a
 // mode's radio button (e.g. "RadioButton4"), that mode is clicked. The application object
 // must exist.

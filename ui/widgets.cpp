@@ -1,14 +1,17 @@
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QVBoxLayout>
 
 #include "ui/readablecolours.h"
 
@@ -166,6 +169,22 @@ void LockLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();
+}
+
+PageScrollArea::PageScrollArea(QWidget* page, QWidget* window) : QScrollArea(window) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(page);
+    auto* fill = new QVBoxLayout(window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 0, 0);
+    });
+}
+
+void PageScrollArea::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
 }
 
 }  // namespace ferolan

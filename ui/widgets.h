@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 
 namespace ferolan {
 
@@ -69,6 +70,19 @@ class LockLabel : public QLabel {
   private:
     bool linked_ = false;
     bool pressed_ = false;
+};
+
+// The window's fixed page in a scroll area without a frame, which the window shows whole on any
+// screen with room for it; there the area is invisible. Only a window made smaller than its
+// page, on a screen too small for it, scrolls: then the area follows the focus, however it
+// moves, so that every control can be reached by keyboard. Unlike QScrollArea it takes no
+// focus and no keys: keys go on to the window, as they would without the area.
+class PageScrollArea : public QScrollArea {
+  public:
+    PageScrollArea(QWidget* page, QWidget* window);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ferolan

@@ -283,7 +283,9 @@ void LanguageTest::every_control_stands_where_it_stands_in_german() {
         ApplyLanguage(Language::German);
         WindowFixture window;
         for (const QWidget* widget : window.form().findChildren<QWidget*>()) {
-            if (!widget->objectName().isEmpty() && !widget->isWindow())
+            // Qt's own parts ("qt_scrollarea_viewport") bear the same name in several controls.
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_") &&
+                !widget->isWindow())
                 german.insert(widget->objectName(), widget->geometry());
         }
     }

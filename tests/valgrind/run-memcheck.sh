@@ -17,7 +17,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 logs="$build/valgrind"
 mkdir -p "$logs"
 
-export QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 LC_ALL=C.UTF-8
+# On a desktop's screen, as the suite runs (the plugin's own is too small for the window).
+export QT_QPA_PLATFORM="offscreen:configfile=$here/../../cmake/offscreen-desktop.json"
+export QT_SCALE_FACTOR=1 LC_ALL=C.UTF-8
 memcheck=(valgrind --tool=memcheck --error-exitcode=1 --leak-check=full
           --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect
           --track-origins=yes --num-callers=40 --suppressions="$here/qt.supp")

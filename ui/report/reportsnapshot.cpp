@@ -10,6 +10,7 @@
 #include "ui/snapshotstart.h"
 
 int main(int argc, char* argv[]) {
+    ferolan::UseDesktopScreenWhenOffscreen();
     ferolan::Application application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: ferolan-report-snapshot file.png [mode button]\n");

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTextLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ui/readablecolours.h"
@@ -13,6 +17,17 @@ namespace ferolan {
 namespace {
 
 const QColor kCurrentBlue(0, 70, 170);
+
+// The number of characters in the longest line of `text`.
+qsizetype LongestLine(const QString& text) {
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(u'\n'); end >= 0; end = text.indexOf(u'\n', start)) {
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return std::max(longest, text.size() - start);
+}
 const QColor kVoltageRed(170, 30, 30);
 
 // A subscript's font: two thirds of the name's size.
@@ -87,11 +102,22 @@ ReportTable::ReportTable(const QStringList& headings, QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWordWrap(false);
-    // The columns are wide enough for their texts; finding where to elide a text would lay out
-    // each cell once more whenever it is painted.
+    // Texts wrap only where the table is narrower than its columns' widths; wide enough, the
+    // columns hold their texts, and finding where to elide a text would lay out each cell once
+    // more whenever it is painted.
+    setWordWrap(true);
     setTextElideMode(Qt::ElideNone);
     setItemDelegate(new ReportCellDelegate(this));
+}
+
+void ReportTable::SetColumnWidths(const QList<int>& widths) {
+    widths_ = widths;
+    // The table sizes its last column itself, at once: the header's stretch follows the
+    // width later, and not at all while the header is hidden.
+    horizontalHeader()->setStretchLastSection(false);
+    for (int column = 0; column < int(widths.size()); ++column)
+        setColumnWidth(column, widths[column]);
+    fitColumns();
 }
 
 void ReportTable::SetRowCount(int rows) {
@@ -103,8 +129,14 @@ QTableWidgetItem* ReportTable::SetCell(int row, int column, const QString& text)
     if (cell == nullptr) {
         cell = new QTableWidgetItem(text);
         setItem(row, column, cell);
+        changed_ = true;
     } else if (cell->text() != text) {
+        // Most changes are figures of the same length, whose digits are equally wide: only a
+        // longer line may need more than the last column's room.
+        if (column == columnCount() - 1 && LongestLine(text) > LongestLine(cell->text()))
+            longerInLast_ = true;
         cell->setText(text);
+        changed_ = true;
     }
     return cell;
 }
@@ -115,6 +147,75 @@ void ReportTable::FitRows() {
     if (horizontalHeader()->isVisible()) height += horizontalHeader()->height();
     for (int row = 0; row < rowCount(); ++row) height += rowHeight(row);
     setFixedHeight(height);
+    changed_ = false;
+    rowsStale_ = false;
+}
+
+void ReportTable::Settle(bool reshaped) {
+    if (reshaped || longerInLast_) fitColumns();
+    if (reshaped || rowsStale_ || (squeezed_ && changed_)) FitRows();
+    changed_ = false;
+    longerInLast_ = false;
+}
+
+void ReportTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void ReportTable::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    if (rowsStale_) FitRows();
+}
+
+// The given widths where the table holds them and its last column's widest line beside them,
+// with two characters to spare for figures that grow a little; else each column's width in
+// proportion, at least its heading's. The last column takes the rest.
+void ReportTable::fitColumns() {
+    if (widths_.isEmpty()) return;
+    const int available = viewport()->width();
+    int given = 0;
+    for (int width : widths_) given += width;
+    const int wanted = given + naturalWidthOfLast() + 2 * fontMetrics().averageCharWidth();
+    const bool squeezed = wanted > available;
+    const int last = columnCount() - 1;
+    bool rewrap = squeezed != squeezed_;
+    int rest = available;
+    for (int column = 0; column <= last; ++column) {
+        const int heading =
+            horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(column);
+        int width = std::max(heading, rest);
+        if (column < last) {
+            width = widths_.value(column);
+            if (squeezed) width = std::max(heading, width * available / wanted);
+        }
+        rest -= width;
+        if (columnWidth(column) == width) continue;
+        setColumnWidth(column, width);
+        // Where the columns hold their texts, only the other columns' widths move lines.
+        rewrap = rewrap || squeezed || column < last;
+    }
+    squeezed_ = squeezed;
+    if (!rewrap) return;
+    if (isVisible())
+        FitRows();
+    else
+        rowsStale_ = true;  // fitted when it is shown or its texts are next set
+}
+
+// The width the last column needs for its widest line, its heading's included.
+int ReportTable::naturalWidthOfLast() const {
+    const int last = columnCount() - 1;
+    const QFontMetrics metrics(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int widest = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(last);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QTableWidgetItem* cell = item(row, last);
+        if (cell == nullptr) continue;
+        for (const QString& line : cell->text().split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line) + margin + 1);
+    }
+    return widest;
 }
 
 void ReportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -134,7 +235,8 @@ void ReportCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect area = textRect.adjusted(margin, 0, -margin, 0);
     QTextOption lines;
-    lines.setWrapMode(QTextOption::ManualWrap);
+    lines.setWrapMode(item.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
+                                                                     : QTextOption::ManualWrap);
     lines.setTextDirection(item.direction);
     lines.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
     QTextLayout layout(text, item.font);
@@ -197,6 +299,80 @@ QSize ReferenceDelegate::sizeHint(const QStyleOptionViewItem& option,
     if (!subscript.isEmpty())
         size.rwidth() += QFontMetrics(SubscriptFont(option.font)).horizontalAdvance(subscript);
     return size;
+}
+
+SideBySideLayout::SideBySideLayout(QWidget* first, QWidget* second, int gap) : gap_(gap) {
+    addWidget(first);
+    addWidget(second);
+}
+
+SideBySideLayout::~SideBySideLayout() {
+    while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+bool SideBySideLayout::SideBySide(int width) const {
+    return items_.size() < 2 || size(0).width() + gap_ + size(1).width() <= width;
+}
+
+void SideBySideLayout::addItem(QLayoutItem* item) {
+    items_.append(item);
+}
+
+QLayoutItem* SideBySideLayout::itemAt(int index) const {
+    return items_.value(index);
+}
+
+QLayoutItem* SideBySideLayout::takeAt(int index) {
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+}
+
+int SideBySideLayout::count() const {
+    return int(items_.size());
+}
+
+// Side by side.
+QSize SideBySideLayout::sizeHint() const {
+    QSize both;
+    for (int i = 0; i < count(); ++i) {
+        both.rwidth() += (i > 0 ? gap_ : 0) + size(i).width();
+        both.setHeight(std::max(both.height(), size(i).height()));
+    }
+    return both;
+}
+
+// One above the other, as wide as the wider.
+QSize SideBySideLayout::minimumSize() const {
+    QSize wider;
+    for (int i = 0; i < count(); ++i) wider = wider.expandedTo(size(i));
+    return wider;
+}
+
+bool SideBySideLayout::hasHeightForWidth() const {
+    return true;
+}
+
+int SideBySideLayout::heightForWidth(int width) const {
+    if (SideBySide(width)) return sizeHint().height();
+    int height = 0;
+    for (int i = 0; i < count(); ++i) height += (i > 0 ? gap_ : 0) + size(i).height();
+    return height;
+}
+
+void SideBySideLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    const bool beside = SideBySide(rect.width());
+    QPoint at = rect.topLeft();
+    for (int i = 0; i < count(); ++i) {
+        items_[i]->setGeometry(QRect(at, size(i)));
+        if (beside)
+            at.rx() += size(i).width() + gap_;
+        else
+            at.ry() += size(i).height() + gap_;
+    }
+}
+
+QSize SideBySideLayout::size(int index) const {
+    return items_[index]->sizeHint();
 }
 
 }  // namespace ferolan

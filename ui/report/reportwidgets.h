@@ -3,6 +3,8 @@
 // The widgets and cell painters the report window needs beyond Qt's.
 
 #include <QBrush>
+#include <QLayout>
+#include <QList>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -53,18 +55,70 @@ WaveformColours ScreenColours(const QPalette& palette);
 // A read-only table that shows all its rows, so that the report scrolls as a whole, and writes
 // only the cells whose text changed: a changed cell repaints itself alone, where a changed
 // label would lay out the whole report anew.
+//
+// Its columns have the widths it is given, the last one the rest, where the table is that wide.
+// A narrower table gives every column less room, in proportion, but never less than its heading
+// takes, and wraps the texts at their words, its rows growing to hold them: nothing is cut off.
 class ReportTable : public QTableWidget {
     Q_OBJECT
   public:
     // A header row only where there are headings.
     ReportTable(const QStringList& headings, QWidget* parent);
 
-    // Makes room for `rows` rows; the table's height follows once the texts are set (FitRows).
+    // The widths of the columns but the last, where the table is wide enough for them.
+    void SetColumnWidths(const QList<int>& widths);
+    // Makes room for `rows` rows; the table's height follows once the texts are set (Settle).
     void SetRowCount(int rows);
     // Writes the text only when it differs; returns the cell.
     QTableWidgetItem* SetCell(int row, int column, const QString& text);
     // Sizes the rows to their texts and the table to its rows.
     void FitRows();
+    // After its texts were set: sizes the rows anew where they changed in number or shape, or
+    // where the table is narrower than its columns' widths and a changed text may wrap anew.
+    // Wide enough, a new text in the same rows keeps their height, and nothing is laid out.
+    void Settle(bool reshaped);
+    // Whether the columns have less than the widths given, and the texts may wrap.
+    bool Squeezed() const { return squeezed_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void fitColumns();
+    int naturalWidthOfLast() const;
+
+    QList<int> widths_;
+    bool squeezed_ = false;
+    bool changed_ = false;       // a text changed since the rows were last sized
+    bool longerInLast_ = false;  // a line of the last column grew longer since
+    bool rowsStale_ = false;     // the columns moved while the table was hidden
+};
+
+// Two widgets side by side where the width holds both, else the second below the first, each
+// at its own size: the report's schematic and waveform with their captions.
+class SideBySideLayout : public QLayout {
+  public:
+    SideBySideLayout(QWidget* first, QWidget* second, int gap);
+    ~SideBySideLayout() override;
+
+    bool SideBySide(int width) const;
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect& rect) override;
+
+  private:
+    QSize size(int index) const;
+
+    QList<QLayoutItem*> items_;
+    int gap_;
 };
 
 // Draws a cell as the style's item delegate draws it, with one text layout where the style

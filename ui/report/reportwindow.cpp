@@ -1,13 +1,13 @@
 #include "ui/report/reportwindow.h"
 
 #include <QClipboard>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "ui/errorbox.h"
@@ -18,12 +18,12 @@
 #include "ui/report/reportformats.h"
 #include "ui/report/reportwidgets.h"
 #include "ui/schematicview.h"
+#include "ui/screenfit.h"
 
 namespace ferolan {
 
 namespace {
 
-constexpr QSize kStartSize(960, 820);
 constexpr int kPictureGap = 24;
 constexpr int kConditionsPerRow = 2;
 const QColor kBad(192, 0, 0);  // what fails, kept readable on the palette's face
@@ -87,7 +87,7 @@ void ShowLines(ReportTable* table, const std::vector<ReportLine>& lines, int per
         table->SetCell(i / perRow, 2 * (i % perRow), lines[std::size_t(i)].label);
         table->SetCell(i / perRow, 2 * (i % perRow) + 1, lines[std::size_t(i)].value);
     }
-    if (reshaped) table->FitRows();
+    table->Settle(reshaped);
 }
 
 // The BOM's rows have the same shape when they list the same parts with as many rating lines:
@@ -130,9 +130,7 @@ void ReportWindow::createHeader() {
     for (int column = 0; column < 2 * kConditionsPerRow; ++column) noHeadings << QString();
     conditions_ = new ReportTable(noHeadings, this);
     Name(conditions_, "tb_conditions", QT_TR_NOOP("Betriebsbedingungen"));
-    conditions_->setColumnWidth(0, 240);
-    conditions_->setColumnWidth(1, 100);
-    conditions_->setColumnWidth(2, 240);
+    conditions_->SetColumnWidths({240, 100, 240});
 }
 
 void ReportWindow::createPictures() {
@@ -151,10 +149,7 @@ void ReportWindow::createBillOfMaterials() {
                  this);
     Name(bom_, "tb_bom", QT_TR_NOOP("Stückliste"));
     bom_->setItemDelegateForColumn(kReference, new ReferenceDelegate(bom_));
-    for (const auto& [column, width] :
-         {std::pair{kReference, 62}, std::pair{kPart, 210}, std::pair{kComputed, 82},
-          std::pair{kChosen, 82}, std::pair{kSeries, 44}})
-        bom_->setColumnWidth(column, width);
+    bom_->SetColumnWidths({62, 210, 82, 82, 44});  // reference, part, computed, chosen, series
 }
 
 void ReportWindow::createFindings() {
@@ -162,9 +157,7 @@ void ReportWindow::createFindings() {
         {QT_TR_NOOP("Prüfung"), QT_TR_NOOP("Wert"), QT_TR_NOOP("Grenze"), QT_TR_NOOP("Bewertung")},
         this);
     Name(checks_, "tb_checks", QT_TR_NOOP("Prüfungen"));
-    checks_->setColumnWidth(kCheck, 300);
-    checks_->setColumnWidth(kValue, 90);
-    checks_->setColumnWidth(kLimit, 130);
+    checks_->SetColumnWidths({300, 90, 130});  // check, value, limit
     messages_ = Paragraph("lb_messages", this);
     noRatings_ = Paragraph("lb_no_ratings", this);
     warnings_ = Paragraph("lb_warnings", this);
@@ -174,10 +167,10 @@ void ReportWindow::createFindings() {
     note_->setFont(italic);
     summary_ = new ReportTable({QString(), QString()}, this);
     Name(summary_, "tb_summary", QT_TR_NOOP("Ergebnis"));
-    summary_->setColumnWidth(0, 300);
+    summary_->SetColumnWidths({300});
     ratings_ = Table({QT_TR_NOOP("Belastung"), QT_TR_NOOP("Wert")}, this);
     Name(ratings_, "tb_ratings", QT_TR_NOOP("Bauteilbelastungen"));
-    ratings_->setColumnWidth(0, 600);
+    ratings_->SetColumnWidths({600});
 }
 
 void ReportWindow::createButtons() {
@@ -204,16 +197,22 @@ void ReportWindow::createButtons() {
 }
 
 // One column that reads like the exported report: the conditions, the two pictures side by
-// side, the bill of materials, the findings and the ratings.
+// side (one above the other where the window is too narrow for both), the bill of materials,
+// the findings and the ratings. The page is as wide as the window, down to the wider picture.
 void ReportWindow::arrange() {
     auto* page = new QWidget;
-    auto* pictures = new QGridLayout;
-    pictures->addWidget(Caption(QT_TR_NOOP("Schaltung"), page), 0, 0);
-    pictures->addWidget(schematic_, 1, 0, Qt::AlignTop);
-    pictures->addWidget(Caption(QT_TR_NOOP("Signalverlauf"), page), 0, 1);
-    pictures->addWidget(waveform_, 1, 1, Qt::AlignTop);
-    pictures->setColumnStretch(2, 1);
-    pictures->setHorizontalSpacing(kPictureGap);
+    const auto captioned = [page](const char* caption, QWidget* picture) {
+        auto* column = new QWidget(page);
+        auto* lines = new QVBoxLayout(column);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSizeConstraint(QLayout::SetFixedSize);
+        lines->addWidget(Caption(caption, column));
+        lines->addWidget(picture);
+        return column;
+    };
+    auto* pictures =
+        new SideBySideLayout(captioned(QT_TR_NOOP("Schaltung"), schematic_),
+                             captioned(QT_TR_NOOP("Signalverlauf"), waveform_), kPictureGap);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(title_);
@@ -290,8 +289,10 @@ void ReportWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// Opens within the screen, on a small one smaller than its start size.
 void ReportWindow::showEvent(QShowEvent* event) {
     Refresh();
+    if (!event->spontaneous()) KeepWithinScreen(*this);
     QWidget::showEvent(event);
 }
 
@@ -336,7 +337,7 @@ void ReportWindow::showBillOfMaterials(const Report& report) {
         bom_->SetCell(row, kSeries, part.series);
         bom_->SetCell(row, kRatings, part.ratings.join(u'\n'));
     }
-    if (reshaped) bom_->FitRows();
+    bom_->Settle(reshaped);
 }
 
 void ReportWindow::showChecks(const Report& report) {
@@ -351,7 +352,7 @@ void ReportWindow::showChecks(const Report& report) {
         SetForeground(checks_->SetCell(row, kVerdict, Verdict(check)),
                       check.passed ? palette().brush(QPalette::Text) : QBrush(bad_));
     }
-    if (reshaped) checks_->FitRows();
+    checks_->Settle(reshaped);
     QStringList messages;
     if (!report.fault.isEmpty()) messages << report.fault;
     messages << report.messages;

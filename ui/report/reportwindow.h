@@ -13,6 +13,7 @@
 // hidden it does nothing and catches up when shown again.
 
 #include <QColor>
+#include <QSize>
 #include <QWidget>
 
 #include "ui/report/report.h"
@@ -30,6 +31,10 @@ class WaveformView;
 class ReportWindow : public QWidget {
     Q_OBJECT
   public:
+    // The size it opens at where its screen has room for it; on a smaller screen it opens as
+    // large as the screen allows.
+    static constexpr QSize kStartSize{960, 820};
+
     // A window of its own that the calculator owns, so it closes with it.
     explicit ReportWindow(TForm1& form);
 
