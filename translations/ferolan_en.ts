@@ -243,10 +243,6 @@
         <translation>%1 is not a Ferolan mode: the modes are step-down, step-up, inverter and step-up-down.</translation>
     </message>
     <message>
-        <source>%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME und die Schlüssel von &quot;inputs&quot;.</source>
-        <translation>%1 is not a setting of a design: the settings are mode, locked, series.NAME and the keys of &quot;inputs&quot;.</translation>
-    </message>
-    <message>
         <source>%1 braucht eine Zahl, nicht %2.</source>
         <translation>%1 needs a number, not %2.</translation>
     </message>
@@ -589,10 +585,6 @@
     <message>
         <source>--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die Schlüssel von &quot;inputs&quot; nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird auf die Grenze gesetzt: %3.</source>
         <translation>--set KEY=VALUE sets a value as typing it into the window does: mode (%1) first, since a mode loads its presets, the others in their order. locked (true, false) links the input voltages; linked, one side takes the other along. series.NAME chooses the E series (E3 to E96, for divider also E192) of NAME: %2. The keys of &quot;inputs&quot; take numbers with a point in the unit their name carries, voltages with at most one decimal; a value outside its range is set to the limit: %3.</translation>
-    </message>
-    <message>
-        <source>Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json ein Objekt mit inputs, mode, series, valid, fields (Text jedes Ergebnisfelds nach dem Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.</source>
-        <translation>Formats of --print: text shows the window&apos;s rows with its captions; json an object with inputs, mode, series, valid, fields (the text of every result field by the field&apos;s name), red (the fields shown red), messages, error, ratings and, when there are no part ratings, ratings_unavailable; csv a header and one row with the same. The fields&apos; texts are the window&apos;s, with the regional decimal separator (LC_ALL, else LC_NUMERIC, else LANG); the inputs and the part ratings stand in json and csv as numbers with a point.</translation>
     </message>
     <message>
         <source>--sweep durchläuft einen Schlüssel von &quot;inputs&quot;; VON, BIS und SCHRITT sind Zahlen mit Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.</source>
@@ -1093,6 +1085,34 @@
     <message>
         <source>Ohne Fenster rechnet ferolan --print, und ferolan --report schreibt den Bericht (ferolan --help).</source>
         <translation>Without a window, ferolan --print computes and ferolan --report writes the report (ferolan --help).</translation>
+    </message>
+    <message>
+        <source>%1 muss zwischen %3 und %4 %5 liegen, nicht %2.</source>
+        <translation>%1 must lie between %3 and %4 %5, not %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Wert über 0 in SI-Einheiten sein (etwa 220e-6 für 220 µH), nicht %2.</source>
+        <translation>%1 must be a value above 0 in SI units (such as 220e-6 for 220 µH), not %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kein Gehäuse des MC34063; möglich sind DIP-8 und SOIC-8.</source>
+        <translation>%1: %2 is no package of the MC34063; the packages are DIP-8 and SOIC-8.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 °C) liegt über %3 (%4 °C); die tiefste Umgebungstemperatur darf nicht über der höchsten liegen.</source>
+        <translation>%1 (%2 °C) lies above %3 (%4 °C); the lowest ambient temperature must not lie above the highest.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME, parts.NAME und die Schlüssel von &quot;inputs&quot;.</source>
+        <translation>%1 is not a setting of a design: the settings are mode, locked, series.NAME, parts.NAME and the keys of &quot;inputs&quot;.</translation>
+    </message>
+    <message>
+        <source>parts.NAME setzt eine Angabe zu den wirklichen Bauteilen, wie der Entwurf sie unter &quot;parts&quot; speichert: %1 (Widerstände in Ω von 0 bis 100, Toleranzen in Prozent von 0 bis 50, Temperaturen in °C von -55 bis 150, package DIP-8 oder SOIC-8). Die Namen der Bauteile (%2) nehmen ein vorhandenes Bauteil in SI-Einheiten an Stelle des Reihenwerts, etwa parts.L=220e-6; leer (parts.L=) gilt wieder der Reihenwert. Ein Wert außerhalb seines Bereichs wird abgelehnt.</source>
+        <translation>parts.NAME sets a fact about the real parts, as the design keeps it under &quot;parts&quot;: %1 (resistances in Ω from 0 to 100, tolerances in percent from 0 to 50, temperatures in °C from -55 to 150, package DIP-8 or SOIC-8). The parts&apos; names (%2) take a part in hand in SI units in place of the series value, such as parts.L=220e-6; empty (parts.L=) gives back the series value. A value outside its range is refused.</translation>
+    </message>
+    <message>
+        <source>Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json ein Objekt mit inputs, mode, series, parts, valid, fields (Text jedes Ergebnisfelds nach dem Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.</source>
+        <translation>Formats of --print: text shows the window&apos;s rows with its captions; json an object with inputs, mode, series, parts, valid, fields (the text of every result field by the field&apos;s name), red (the fields shown red), messages, error, ratings and, when there are no part ratings, ratings_unavailable; csv a header and one row with the same. The fields&apos; texts are the window&apos;s, with the regional decimal separator (LC_ALL, else LC_NUMERIC, else LANG); the inputs and the part ratings stand in json and csv as numbers with a point.</translation>
     </message>
 </context>
 <context>
