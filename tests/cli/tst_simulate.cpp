@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "circuit/spicenumber.h"
 #include "cli/simulatetexts.h"
 #include "clitestsupport.h"
 #include "simulation/simulationtexts.h"
@@ -265,18 +266,19 @@ void SimulateTest::netlist_is_built_with_the_parts_in_hand() {
         if (before[i] != after[i]) changed << after[i];
     }
     QCOMPARE(changed.size(), 1);
-    QVERIFY2(changed.front().startsWith('L') && changed.front().contains(" 220u"),
+    QVERIFY2(changed.front().startsWith('L') &&
+                 changed.front().endsWith(" " + Text(SpiceNumber(220e-6))),
              qPrintable(changed.front()));
 }
 
-// The Step-Down preset's divider (R1 = 3.6 kΩ, R2 = 11 kΩ, 5.07 V) with 13 kΩ in hand for R2:
-// the converter regulates at 1.25 V × (1 + 13 / 3.6) = 5.764 V, and is judged by that.
+// The Step-Down preset's divider (R1 = 12 kΩ, R2 = 36 kΩ, 5.0 V) with 43 kΩ in hand for R2:
+// the converter regulates at 1.25 V × (1 + 43 / 12) = 5.729 V, and is judged by that.
 void SimulateTest::simulation_judges_the_output_by_the_divider_in_hand() {
     const Outcome outcome = RunCli(QStringList{"--simulate", "--format", "json"} + kHolding +
-                                   QStringList{"--set", "parts.R2=13e3"});
+                                   QStringList{"--set", "parts.R2=43e3"});
     const json::Value run = Runs(ReadJson(outcome.out)).front();
-    QVERIFY(std::abs(NumberOf(run, "output_voltage_target_V") - 5.764) < 0.001);
-    QVERIFY(std::abs(NumberOf(run, "output_voltage_mean_V") - 5.764) < 0.02 * 5.764);
+    QVERIFY(std::abs(NumberOf(run, "output_voltage_target_V") - 5.729) < 0.001);
+    QVERIFY(std::abs(NumberOf(run, "output_voltage_mean_V") - 5.729) < 0.02 * 5.729);
     for (const json::Value& verdict : run.at("verdicts")) {
         if (verdict.at("check") == "regulates") QVERIFY(verdict.at("held").get<bool>());
     }
