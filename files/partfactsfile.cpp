@@ -71,7 +71,7 @@ FactRange RangeOf(FactKind kind) {
         case FactKind::Tolerance:
             return {0, kMaxTolerance * kPercent, "%"};
         case FactKind::Temperature:
-        case FactKind::Package:
+        case FactKind::Package:  // a name, never checked against a range
             break;
     }
     return {kMinAmbientC, kMaxAmbientC, "°C"};
