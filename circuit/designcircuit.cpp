@@ -7,6 +7,7 @@
 #include "circuit/circuittexts.h"
 #include "engine/driverresistor.h"
 #include "engine/mc34063.h"
+#include "engine/partsinhand.h"
 #include "engine/topology.h"
 #include "engine/units.h"
 
@@ -188,7 +189,7 @@ CircuitOutcome DesignCircuit(const DesignState& state, const Evaluation& evaluat
     }
     const PassRecord& record = evaluation.record;
     const TDesignInput& in = record.input;
-    const TDesignResult& d = record.result;
+    const TDesignResult d = WithPartsInHand(record.result, facts);
     if (!(d.ton > 0) || !(d.toff > 0)) {
         outcome.reason =
             Sentence{texts::kNegativeTimes, {Figure(d.ton, kSecond), Figure(d.toff, kSecond)}};
@@ -202,11 +203,13 @@ CircuitOutcome DesignCircuit(const DesignState& state, const Evaluation& evaluat
             break;
         case cmStepUp: {
             const std::optional<DriverResistor> driver = ComputeDriverResistor(record);
-            if (!driver) {
+            const std::optional<double> r = DriverResistorInHand(
+                driver ? std::optional<double>(driver->e_r) : std::nullopt, facts);
+            if (!r) {
                 outcome.reason = Sentence{texts::kNoDriverResistor, {Figure(in.ui_min, kVolt)}};
                 return outcome;
             }
-            StepUp(c, in, d, facts, driver->e_r);
+            StepUp(c, in, d, facts, *r);
             break;
         }
         case cmInverter:

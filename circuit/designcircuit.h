@@ -2,10 +2,11 @@
 
 // The circuit of a computed design, as its topology's schematic draws it, with the parts the
 // design chose: the series values (not the computed ones), the divider's rounded resistors, the
-// Step-Up's driver resistor, the diodes set up from Uf, the inductor's DC resistance and the
-// output capacitor's ESR from the part facts, in Step-Up/Down the PNP with the design's gain and
-// saturation voltage; and for the simulation an input source ramped up at power-on and a
-// resistive load that draws the output current at the divider's voltage.
+// Step-Up's driver resistor, each replaced by the part in hand where the part facts hold one, the
+// diodes set up from Uf, the inductor's DC resistance and the output capacitor's ESR from the part
+// facts, in Step-Up/Down the PNP with the design's gain and saturation voltage; and for the
+// simulation an input source ramped up at power-on and a resistive load that draws the output
+// current at the divider's voltage.
 
 #include <optional>
 

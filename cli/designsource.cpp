@@ -8,6 +8,7 @@
 #include "files/designfile.h"
 #include "files/designtexts.h"
 #include "files/fileaccess.h"
+#include "files/partfactsfile.h"
 
 namespace ferolan {
 
@@ -119,6 +120,11 @@ bool ApplySettings(DesignState& state, std::span<const std::string> settings, Co
         for (const std::string& setting : settings) {
             if (IsModeSetting(setting) == modes && !ApplyOne(state, setting, console)) return false;
         }
+    }
+    // Either end of the ambient range may be moved first; only the range set at last counts.
+    if (const std::optional<Sentence> error = CheckPartFacts(state.facts)) {
+        console.Error(*error);
+        return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "cli/verbs.h"
 #include "engine/sentence.h"
 #include "files/designfile.h"
+#include "files/partfactsfile.h"
 #include "series/engformat.h"
 
 #ifndef FEROLAN_VERSION
@@ -115,6 +116,12 @@ std::string SettingsParagraph() {
     return Filled({texts::kSettingsParagraph, {Listed(modes), Listed(series), Listed(inputs)}});
 }
 
+std::string PartsParagraph() {
+    std::vector<std::string_view> parts;
+    for (int i = 0; i < kHandPartCount; ++i) parts.push_back(HandPartKey(HandPart(i)));
+    return Filled({texts::kPartsParagraph, {Listed(PartFactKeys()), Listed(parts)}});
+}
+
 }  // namespace
 
 int RunHelp(const Invocation&, Console& console) {
@@ -129,6 +136,7 @@ int RunHelp(const Invocation&, Console& console) {
         '\n' + Wrapped(Filled({texts::kFileParagraph, {std::to_string(kMaxDesignFileBytes)}}), {});
     text += '\n' + Wrapped(Translated(texts::kLanguageParagraph));
     text += '\n' + Wrapped(SettingsParagraph());
+    text += '\n' + Wrapped(PartsParagraph());
     text += '\n' + Wrapped(Translated(texts::kFormatsParagraph));
     text += '\n' + Wrapped(Filled({texts::kSweepParagraph, {std::to_string(kMostSweepRows)}}));
     text += '\n' + Wrapped(Translated(texts::kSimulateParagraph));

@@ -71,10 +71,19 @@ inline constexpr std::string_view kSettingsParagraph = FEROLAN_TEXT(
     "Schlüssel von \"inputs\" nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, "
     "Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird "
     "auf die Grenze gesetzt: %3.");
+// %1 the keys of the facts about the parts, %2 the references of the parts in hand.
+inline constexpr std::string_view kPartsParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "parts.NAME setzt eine Angabe zu den wirklichen Bauteilen, wie der Entwurf sie unter "
+    "\"parts\" speichert: %1 (Widerstände in Ω von 0 bis 100, Toleranzen in Prozent von 0 bis "
+    "50, Temperaturen in °C von -55 bis 150, package DIP-8 oder SOIC-8). Die Namen der Bauteile "
+    "(%2) nehmen ein vorhandenes Bauteil in SI-Einheiten an Stelle des Reihenwerts, etwa "
+    "parts.L=220e-6; leer (parts.L=) gilt wieder der Reihenwert. Ein Wert außerhalb seines "
+    "Bereichs wird abgelehnt.");
 inline constexpr std::string_view kFormatsParagraph = FEROLAN_TEXT(
     "Ferolan",
     "Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json "
-    "ein Objekt mit inputs, mode, series, valid, fields (Text jedes Ergebnisfelds nach dem "
+    "ein Objekt mit inputs, mode, series, parts, valid, fields (Text jedes Ergebnisfelds nach dem "
     "Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es "
     "keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile "
     "mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem "

@@ -4,6 +4,7 @@
 #include "cli/printed.h"
 #include "files/designfile.h"
 #include "files/json.h"
+#include "files/partfactsfile.h"
 
 namespace ferolan {
 
@@ -29,6 +30,7 @@ std::string JsonFormat(const PrintedDesign& design) {
     printed["inputs"] = InputsObject(design.state);
     printed["mode"] = ModeKey(design.state.mode);
     printed["series"] = SeriesObject(design.state);
+    printed["parts"] = PartFactsObject(design.state.facts);
     printed["valid"] = evaluation.Computed();
     printed["fields"] = Fields(evaluation);
     printed["red"] = Strings(RedControls(evaluation));

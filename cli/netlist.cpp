@@ -18,7 +18,7 @@ int RunNetlist(const Invocation& invocation, Console& console) {
     const std::optional<DesignState> state =
         LoadDesign(invocation.file, invocation.settings, console);
     if (!state) return kExitBadCall;
-    const NetlistOutcome netlist = StandaloneNetlist(*state, PartFacts{});
+    const NetlistOutcome netlist = StandaloneNetlist(*state, state->facts);
     if (netlist.refusal) {
         console.Tell(*netlist.refusal);
         return kExitNotComputed;

@@ -62,7 +62,7 @@ int RunSimulate(const Invocation& invocation, Console& console) {
     const std::optional<DesignState> state =
         LoadDesign(invocation.file, invocation.settings, console);
     if (!state) return kExitBadCall;
-    const Simulation simulation = Simulate(*state, PartFacts{});
+    const Simulation simulation = Simulate(*state, state->facts);
     console.Out(format->write(simulation));
     SayWhatFailed(simulation, console);
     return simulation.AllHeld() ? kExitComputed : kExitNotComputed;

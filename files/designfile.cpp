@@ -12,6 +12,7 @@
 #include "engine/units.h"
 #include "files/designtexts.h"
 #include "files/json.h"
+#include "files/partfactsfile.h"
 #include "series/seriestables.h"
 
 namespace ferolan {
@@ -158,6 +159,8 @@ class Reader {
                 read = ReadSteps(member.value());
             else if (key == "locked")
                 read = ReadLocked(member.value());
+            else if (key == "parts")
+                read = ReadParts(member.value());
             else if (key != "format" && key != "version" && key != "mode" && key != "results")
                 read_.notes.push_back(Say(texts::kUnknownKey, {key}));
             if (!read) return std::move(read_);
@@ -318,6 +321,13 @@ class Reader {
         return true;
     }
 
+    bool ReadParts(const json::Value& parts) {
+        if (!parts.is_object()) return Error(Say(texts::kMustBeObject, {"parts"}));
+        std::optional<Sentence> error =
+            ReadPartFacts(parts, numberTexts_.at("parts"), state_.facts, read_.notes);
+        return error ? Error(std::move(*error)) : true;
+    }
+
     DesignState state_ = StartState();
     json::Value numberTexts_;
     DesignRead read_;
@@ -362,6 +372,10 @@ SettingApplied ApplySetting(DesignState& state, std::string_view key, std::strin
             if (state.locked) EnterValue(state, Input::ui_min, state.at(Input::ui_min));
             if (state.locked) EnterValue(state, Input::uin_min, state.at(Input::uin_min));
         }
+        return applied;
+    }
+    if (key.starts_with("parts.")) {
+        applied.error = ApplyPartFact(state.facts, key.substr(6), value);
         return applied;
     }
     if (key.starts_with("series.")) {
@@ -480,6 +494,7 @@ std::string WriteDesign(const DesignState& state, const Evaluation& evaluation,
     file["series"] = SeriesObject(state);
     file["steps"] = StepsObject(state);
     file["locked"] = state.locked;
+    file["parts"] = PartFactsObject(state.facts);
 
     json::Value results = json::Value::object();
     json::Value& fields = results["fields"] = json::Value::object();

@@ -3,8 +3,9 @@
 // Design files: a whole design as a JSON document, extension ".ferolan". Reading applies every
 // value through the same rules as typing it into the window (the ranges of the file's mode, the
 // steps the step menu offers), keeps the start-up value of every key left out, and lists what
-// it clamped, adjusted or passed over. A file that cannot be read as a design gives an error
-// and no design. The results a file carries are written for other tools and never read.
+// it clamped, adjusted or passed over. The facts about the real parts ("parts") are checked,
+// not typed: one outside its range refuses the file. A file that cannot be read as a design gives
+// an error and no design. The results a file carries are written for other tools and never read.
 
 #include <cstddef>
 #include <optional>
@@ -37,9 +38,11 @@ DesignRead ReadDesign(std::string_view utf8);
 
 // One value given as text, as the command line's --set gives it: a key of "inputs" in the
 // units of the file ("output_current_mA=120", "output_voltage_V=-5.3"), "mode" (which loads
-// the mode's presets, as choosing it in the window does), "series.NAME" ("series.Ct=E24") or
-// "locked" (true or false). An input is typed as into the window: clamped to its range, and
-// while the input voltages are linked, one side carries the other along (said in a note).
+// the mode's presets, as choosing it in the window does), "series.NAME" ("series.Ct=E24"),
+// "parts.NAME" (a fact about the real parts, files/partfactsfile.h; whether the ambient range is
+// the right way round is for CheckPartFacts once every setting is applied) or "locked" (true or
+// false). An input is typed as into the window: clamped to its range, and while the input
+// voltages are linked, one side carries the other along (said in a note).
 struct SettingApplied {
     std::vector<Sentence> notes;
     std::optional<Sentence> error;  // the key or the value is not one the design knows

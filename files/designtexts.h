@@ -54,13 +54,30 @@ inline constexpr std::string_view kUnknownMode = FEROLAN_TEXT(
     "%1 ist keine Betriebsart von Ferolan: möglich sind step-down, step-up, inverter und "
     "step-up-down.");
 
+// --- The facts about the real parts ("parts") -------------------------------------------------
+
+// %1 the key, %2 the value as written, %3 and %4 the lowest and the highest value, %5 the unit.
+inline constexpr std::string_view kFactOutOfRange =
+    FEROLAN_TEXT("Ferolan", "%1 muss zwischen %3 und %4 %5 liegen, nicht %2.");
+// %1 the key of a part in hand, %2 the value as written.
+inline constexpr std::string_view kNotPositive = FEROLAN_TEXT(
+    "Ferolan", "%1 muss ein Wert über 0 in SI-Einheiten sein (etwa 220e-6 für 220 µH), nicht %2.");
+// %1 the key, %2 the package as written.
+inline constexpr std::string_view kUnknownPackage =
+    FEROLAN_TEXT("Ferolan", "%1: %2 ist kein Gehäuse des MC34063; möglich sind DIP-8 und SOIC-8.");
+// %1 and %3 the keys of the lowest and the highest ambient temperature, %2 and %4 their values.
+inline constexpr std::string_view kAmbientReversed =
+    FEROLAN_TEXT("Ferolan",
+                 "%1 (%2 °C) liegt über %3 (%4 °C); die tiefste Umgebungstemperatur darf nicht "
+                 "über der höchsten liegen.");
+
 // --- Settings on the command line ------------------------------------------------------------
 
 // %1 the key.
-inline constexpr std::string_view kUnknownSetting = FEROLAN_TEXT(
-    "Ferolan",
-    "%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME und die "
-    "Schlüssel von \"inputs\".");
+inline constexpr std::string_view kUnknownSetting =
+    FEROLAN_TEXT("Ferolan",
+                 "%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME, "
+                 "parts.NAME und die Schlüssel von \"inputs\".");
 // %1 the key, %2 the value as given.
 inline constexpr std::string_view kNotANumber =
     FEROLAN_TEXT("Ferolan", "%1 braucht eine Zahl, nicht %2.");

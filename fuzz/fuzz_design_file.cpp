@@ -8,10 +8,12 @@
 // - A design read is one the window can hold after typing: every input inside its control's
 //   range for the design's mode, an output of 0 volts without tenths, the step of every input
 //   one the step menu offers (or its start step), every series one its box offers, and the
-//   input voltages equal while they are linked.
+//   input voltages equal while they are linked; every fact about the real parts inside its
+//   range, the ambient range the right way round, every part in hand above 0.
 // - Written again with its evaluation and ratings, the design reads back unchanged and without
 //   notes.
 
+#include <cmath>
 #include <string>
 
 #include "engine/inputtable.h"
@@ -53,6 +55,16 @@ void CheckHoldable(const DesignState& state) {
         const int series = state.at(entry.box);
         Require(series >= 0 && series < SeriesOffered(entry.box), "a series the box lacks");
     }
+    const PartFacts& facts = state.facts;
+    for (const double resistance : {facts.inductor_resistance_Ohm, facts.cout_esr_Ohm})
+        Require(resistance >= 0 && resistance <= kMaxPartResistanceOhm, "a resistance out");
+    for (const double tolerance : {facts.tolerance_L, facts.tolerance_Ct, facts.tolerance_Cout})
+        Require(tolerance >= 0 && tolerance <= kMaxTolerance, "a tolerance out");
+    Require(kMinAmbientC <= facts.ambient_min_C && facts.ambient_min_C <= facts.ambient_max_C &&
+                facts.ambient_max_C <= kMaxAmbientC,
+            "an ambient range out or reversed");
+    for (const std::optional<double>& inHand : facts.inHand)
+        Require(!inHand || (*inHand > 0 && std::isfinite(*inHand)), "a part in hand not above 0");
     if (state.locked) {
         Require(state.at(Input::ui_min) == state.at(Input::ui_max) &&
                     state.at(Input::uin_min) == state.at(Input::uin_max),

@@ -161,6 +161,18 @@ DESIGN_FILE = """{
             "switch_saturation_mV": 50, "frequency_kHz": 10, "divider_current_uA": 10,
             "transistor_hfe": 5, "transistor_saturation_mV": 50},
   "locked": true,
+  "parts": {
+    "inductor_resistance_Ohm": 0.25,
+    "cout_esr_Ohm": 0.02,
+    "tolerance_L_percent": 10.0,
+    "tolerance_Ct_percent": 5.0,
+    "tolerance_Cout_percent": 20.0,
+    "package": "SOIC-8",
+    "ambient_min_C": -20.0,
+    "ambient_max_C": 70.0,
+    "L": 0.00022,
+    "R2": 12000.0
+  },
   "results": {"fields": {"ed_cap": "636 pF"}, "messages": [], "ratings": null}
 }
 """
@@ -180,6 +192,11 @@ DESIGN_FILES = {
     "too-many-decimals": HEAD + '"inputs": {"output_voltage_V": 5.25}}',
     "unknown-mode": HEAD + '"mode": "buck"}',
     "not-json": '{"format": "ferolan-design",, }',
+    "parts-passed-over": HEAD + '"parts": {"colour": 1, "Lmin": 2e-4, "tolerance_L_percent": 7}}',
+    "parts-out-of-range": HEAD + '"parts": {"tolerance_Ct_percent": 51}}',
+    "parts-ambient-reversed": HEAD + '"parts": {"ambient_min_C": 60, "ambient_max_C": 40}}',
+    "parts-in-hand-not-positive": HEAD + '"parts": {"Rsc": 0}}',
+    "parts-unknown-package": HEAD + '"parts": {"package": "TO-220"}}',
 }
 for name, text in DESIGN_FILES.items():
     write("fuzz_design_file", name, text.encode("utf-8"))

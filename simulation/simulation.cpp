@@ -9,6 +9,7 @@
 #include "circuit/spicenumber.h"
 #include "engine/mc34063.h"
 #include "engine/modepresets.h"
+#include "engine/partsinhand.h"
 #include "engine/ratings.h"
 #include "engine/topology.h"
 #include "engine/units.h"
@@ -63,8 +64,16 @@ std::string Title(const DesignState& state, double inputVoltage) {
     return "Ferolan " + std::string(mode) + ", " + SpiceNumber(inputVoltage) + " V input";
 }
 
-Prediction Predict(const Evaluation& evaluation, const RatingsOutcome& ratings) {
-    const PassRecord& record = evaluation.record;
+// The design with the parts it is built with, which the figures are judged against: the
+// divider in hand sets the output voltage, the Rsc in hand the current limit, the Cout in hand
+// the settling time.
+PassRecord AsBuilt(const PassRecord& record, const PartFacts& facts) {
+    PassRecord built = record;
+    built.result = WithPartsInHand(record.result, facts);
+    return built;
+}
+
+Prediction Predict(const PassRecord& record, const RatingsOutcome& ratings) {
     const TDesignResult& d = record.result;
     Prediction p;
     p.output_voltage_V = DividerOutputVoltage(record.input.mode, d);
@@ -131,13 +140,13 @@ bool ReadWaveforms(RunResult& r, Waveforms& w) {
     return true;
 }
 
-SimulationRun RunAt(const DesignState& state, const Evaluation& evaluation, const Circuit& circuit,
+SimulationRun RunAt(const DesignState& state, const PassRecord& built, const Circuit& circuit,
                     const Prediction& predicted, double inputVoltage, std::stop_token stop,
                     const RunLimits& limits) {
     SimulationRun run;
     run.inputVoltage = inputVoltage;
     run.predicted = predicted;
-    const RunPlan plan = PlanRun(evaluation.record);
+    const RunPlan plan = PlanRun(built);
     const Probes probes = ProbesOf(circuit);
     const NetlistOutcome netlist =
         WriteNetlist(circuit, Title(state, inputVoltage), plan.transient, probes.saved);
@@ -193,8 +202,8 @@ Simulation Simulate(const DesignState& state, const PartFacts& facts, std::stop_
                     const RunLimits& limits) {
     Simulation simulation;
     const Evaluation evaluation = Evaluate(state);
-    const RatingsOutcome ratings =
-        evaluation.Computed() ? ComputeRatings(evaluation.record) : RatingsOutcome{};
+    const PassRecord built = AsBuilt(evaluation.record, facts);
+    const RatingsOutcome ratings = evaluation.Computed() ? ComputeRatings(built) : RatingsOutcome{};
     for (const double input : SimulatedInputVoltages(state)) {
         CircuitOutcome circuit = DesignCircuit(state, evaluation, facts, input);
         if (!circuit.circuit) {
@@ -202,8 +211,8 @@ Simulation Simulate(const DesignState& state, const PartFacts& facts, std::stop_
             simulation.reason = circuit.reason;
             return simulation;
         }
-        simulation.runs.push_back(RunAt(state, evaluation, *circuit.circuit,
-                                        Predict(evaluation, ratings), input, stop, limits));
+        simulation.runs.push_back(
+            RunAt(state, built, *circuit.circuit, Predict(built, ratings), input, stop, limits));
     }
     return simulation;
 }
@@ -214,7 +223,8 @@ NetlistOutcome StandaloneNetlist(const DesignState& state, const PartFacts& fact
     CircuitOutcome circuit = DesignCircuit(state, evaluation, facts, inputs.front());
     if (!circuit.circuit) return {{}, circuit.reason};
     const Circuit& c = *circuit.circuit;
-    const RunPlan plan = PlanRun(evaluation.record);
+    const PassRecord built = AsBuilt(evaluation.record, facts);
+    const RunPlan plan = PlanRun(built);
     const Probes probes = ProbesOf(c);
     const Part& source = *c.Find(references::kSource);
     ScriptSubject subject;
@@ -225,7 +235,7 @@ NetlistOutcome StandaloneNetlist(const DesignState& state, const PartFacts& fact
     subject.inductor = probes.saved[1];
     subject.inputCurrent = "-" + probes.saved[3];
     subject.latch = probes.latch;
-    subject.target = DividerOutputVoltage(c.topology, evaluation.record.result);
+    subject.target = DividerOutputVoltage(c.topology, built.result);
     subject.load = c.Find(references::kLoad)->Value(values::kResistance);
     return WriteNetlist(c, Title(state, inputs.front()), plan.transient, probes.saved,
                         MeasureScript(subject, plan));

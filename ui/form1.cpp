@@ -577,7 +577,14 @@ DesignState TForm1::State() const {
     // A box whose text was edited by hand keeps the item it last had selected.
     for (int i = 0; i < kSeriesBoxCount; ++i) state.series[i] = seriesBoxes_[i]->currentIndex();
     state.locked = FLocked;
+    state.facts = facts_;
     return state;
+}
+
+void TForm1::SetFacts(const PartFacts& facts) {
+    if (facts == facts_) return;
+    facts_ = facts;
+    emit DesignChanged();
 }
 
 void TForm1::SetState(const DesignState& state) {
@@ -599,6 +606,7 @@ void TForm1::SetState(const DesignState& state) {
         }
         FLocked = state.locked;
         lb_lock->SetLinked(FLocked);
+        facts_ = state.facts;
     }
     for (QLineEdit* field : fields_) field->clear();
     Panel panel(*this);

@@ -61,6 +61,13 @@ class TForm1 : public QDialog, public FitsItself {
     // while the controls are written.
     void SetState(const DesignState& state);
 
+    // The facts about the real parts of the design the window holds. No control of the window
+    // shows them: the report window edits them, a design file brings them, and State() and
+    // SetState() carry them with the rest. A mode change keeps them, as the parts on the shelf
+    // stay the same. Setting different facts is a change of the design: DesignChanged follows.
+    const PartFacts& Facts() const { return facts_; }
+    void SetFacts(const PartFacts& facts);
+
     // The window's menu button, for what lies beyond the designed window.
     ProgramMenu* Menu() const { return bt_menu; }
     // Design files: open, save, the recent designs, the title and the question before closing.
@@ -85,7 +92,7 @@ class TForm1 : public QDialog, public FitsItself {
 
   signals:
     // After every change of the design the window holds or shows: a pass, an input pair found
-    // invalid, the lock, a step, a whole design shown.
+    // invalid, the lock, a step, a whole design shown, the facts about the parts.
     void DesignChanged();
 
   protected:
@@ -125,6 +132,7 @@ class TForm1 : public QDialog, public FitsItself {
     int FStepTarget = 0;
     bool FPassRunning = false;
     int FPassCount = 0;
+    PartFacts facts_;
 
     QWidget* page_ = nullptr;  // the designed page: every control, at its designed place
     PageScrollArea* area_ = nullptr;

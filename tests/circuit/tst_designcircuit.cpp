@@ -19,6 +19,9 @@ class DesignCircuitTest : public QObject {
     void step_up_preset_takes_the_chosen_values();
     void step_up_down_transistor_takes_gain_and_saturation();
     void part_facts_go_to_l_and_cout();
+    void parts_in_hand_replace_the_series_values_data();
+    void parts_in_hand_replace_the_series_values();
+    void load_draws_the_output_current_at_the_divider_in_hand();
     void designs_without_a_circuit_say_why_data();
     void designs_without_a_circuit_say_why();
 };
@@ -116,6 +119,67 @@ void DesignCircuitTest::part_facts_go_to_l_and_cout() {
     const Circuit c = CircuitOf(PresetState(cmStepDown), PartFacts{0.25, 0.02});
     QCOMPARE(c.Find("L")->Value(values::kDcResistance), 0.25);
     QCOMPARE(c.Find("Cout")->Value(values::kEsr), 0.02);
+}
+
+// Each part the builder has in hand, in a topology that has it, with a value no series of the
+// preset gives.
+void DesignCircuitTest::parts_in_hand_replace_the_series_values_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("value");
+    const auto row = [](const char* name, TConverterMode mode, HandPart part, const char* reference,
+                        std::string_view quantity, double value) {
+        QTest::newRow(name) << int(mode) << int(part) << reference
+                            << QString::fromUtf8(quantity.data(), qsizetype(quantity.size()))
+                            << value;
+    };
+    row("Ct", cmStepDown, HandPart::Ct, "Ct", values::kCapacitance, 1.5e-9);
+    row("L", cmStepDown, HandPart::L, "L", values::kInductance, 220e-6);
+    row("Rsc", cmStepDown, HandPart::Rsc, "Rsc", values::kResistance, 0.43);
+    row("Cout", cmInverter, HandPart::Cout, "Cout", values::kCapacitance, 1234e-6);
+    row("R1", cmInverter, HandPart::R1, "R1", values::kResistance, 3.3e3);
+    row("R2", cmStepUp, HandPart::R2, "R2", values::kResistance, 56e3);
+    row("Step-Up's R", cmStepUp, HandPart::R, "R", values::kResistance, 150);
+    row("Rb", cmStepUpDown, HandPart::Rb, "R_B", values::kResistance, 1.1e3);
+    row("Rbe", cmStepUpDown, HandPart::Rbe, "R_BE", values::kResistance, 330);
+}
+
+void DesignCircuitTest::parts_in_hand_replace_the_series_values() {
+    QFETCH(int, mode);
+    QFETCH(int, part);
+    QFETCH(QString, reference);
+    QFETCH(QString, quantity);
+    QFETCH(double, value);
+    const std::string name = reference.toStdString();
+    const std::string of = quantity.toStdString();
+    const DesignState state = PresetState(TConverterMode(mode));
+    const Circuit series = CircuitOf(state);
+    QVERIFY(series.Find(name) != nullptr);
+    QVERIFY(series.Find(name)->Value(of) != value);
+
+    PartFacts facts;
+    facts.hand(HandPart(part)) = value;
+    const Circuit built = CircuitOf(state, facts);
+    QCOMPARE(built.Find(name)->Value(of), value);
+    // Every other part keeps its series value and its wiring.
+    for (const Part& other : series.parts) {
+        if (other.reference == name || other.reference == references::kLoad) continue;
+        const Part& same = *built.Find(other.reference);
+        QCOMPARE(Wiring(same), Wiring(other));
+        for (const PartValue& v : other.values)
+            QVERIFY2(same.Value(v.name) == v.value, other.reference.c_str());
+    }
+}
+
+// The Step-Up preset's divider is R1 = 12 kΩ, R2 = 100 kΩ (11.67 V); with 47 kΩ in hand for R2
+// the converter regulates at 1.25 V × (1 + 47 / 12) = 6.146 V, where 50 mA take 122.9 Ω.
+void DesignCircuitTest::load_draws_the_output_current_at_the_divider_in_hand() {
+    PartFacts facts;
+    facts.hand(HandPart::R2) = 47e3;
+    const Circuit c = CircuitOf(PresetState(cmStepUp), facts);
+    QVERIFY(std::abs(c.Find("Rload")->Value(values::kResistance) - 122.92) < 0.01);
 }
 
 // A design the pass did not compute, and one whose times come out negative: a Step-Up from

@@ -11,6 +11,7 @@
 #include "engine/ratings.h"
 #include "engine/ratingstexts.h"
 #include "files/designfile.h"
+#include "files/partfactsfile.h"
 
 using namespace ferolan;
 using namespace ferolan::testing;
@@ -138,6 +139,15 @@ void PrintTest::designs_data() {
         EnterValue(downwards, Input::ua, 3);  // 5 V to 3 V: negative times, no message
         row("Step-Up below its input")
             << QStringList{"mode=step-up", "output_voltage_V=3"} << downwards << kExitNotComputed;
+        DesignState built = Preset(cmStepUp);
+        built.facts.hand(HandPart::L) = 220e-6;
+        built.facts.package = Package::Soic8;
+        built.facts.tolerance_L = 0.1;
+        built.facts.ambient_max_C = 85;
+        row("Step-Up with facts about its parts")
+            << QStringList{"parts.ambient_max_C=85", "parts.L=220e-6", "mode=step-up",
+                           "parts.package=SOIC-8", "parts.tolerance_L_percent=10"}
+            << built << kExitComputed;
         DesignState low = StartState();
         EnterValue(low, Input::ua, 1);  // 1.0 V: no divider sets it
         row("Step-Down to 1 V") << QStringList{"output_voltage_V=1"} << low << kExitNotComputed;
@@ -156,14 +166,15 @@ void PrintTest::json_shows_what_the_window_shows() {
 
     QStringList keys;
     for (const auto& member : printed.items()) keys << Text(member.key());
-    QStringList expectedKeys{"inputs", "mode",     "series", "valid",  "fields",
-                             "red",    "messages", "error",  "ratings"};
+    QStringList expectedKeys{"inputs", "mode", "series",   "parts", "valid",
+                             "fields", "red",  "messages", "error", "ratings"};
     if (expected.ratings.reason) expectedKeys << "ratings_unavailable";
     QCOMPARE(keys, expectedKeys);
 
     QVERIFY(printed.at("inputs") == InputsObject(state));
     QCOMPARE(Text(printed.at("mode").get<std::string>()), Text(ModeKey(state.mode)));
     QVERIFY(printed.at("series") == SeriesObject(state));
+    QVERIFY(printed.at("parts") == PartFactsObject(state.facts));
     QCOMPARE(printed.at("valid").get<bool>(), expected.evaluation.Computed());
     QStringList fields;
     QStringList expectedFields;
@@ -397,7 +408,8 @@ void PrintTest::refused_settings_print_nothing_data() {
     // The sentences of files/designtexts.h, filled as ApplySetting fills them.
     QTest::addRow("unknown key") << "colour=red"
                                  << "colour ist keine Einstellung eines Entwurfs: möglich sind "
-                                    "mode, locked, series.NAME und die Schlüssel von \"inputs\".";
+                                    "mode, locked, series.NAME, parts.NAME und die Schlüssel von "
+                                    "\"inputs\".";
     QTest::addRow("unknown series box") << "series.Lx=E12"
                                         << "series.Lx ist keine Einstellung";
     QTest::addRow("not a number") << "output_current_mA=viel"
@@ -414,6 +426,19 @@ void PrintTest::refused_settings_print_nothing_data() {
                                    << "locked braucht true oder false, nicht ja.";
     QTest::addRow("unknown mode") << "mode=buck"
                                   << "\"buck\" ist keine Betriebsart von Ferolan";
+    QTest::addRow("unknown part fact") << "parts.Lmin=1e-4"
+                                       << "parts.Lmin ist keine Einstellung eines Entwurfs";
+    QTest::addRow("tolerance out of range")
+        << "parts.tolerance_Ct_percent=55"
+        << "parts.tolerance_Ct_percent muss zwischen 0 und 50 % liegen, nicht 55.";
+    QTest::addRow("part in hand with a unit") << "parts.L=220u"
+                                              << "parts.L braucht eine Zahl, nicht 220u.";
+    QTest::addRow("unknown package") << "parts.package=TO-92"
+                                     << "parts.package: \"TO-92\" ist kein Gehäuse des MC34063";
+    // Checked once every setting is in: the default highest ambient temperature is 50 °C.
+    QTest::addRow("ambient range reversed")
+        << "parts.ambient_min_C=60"
+        << "parts.ambient_min_C (60 °C) liegt über parts.ambient_max_C (50 °C)";
 }
 
 void PrintTest::refused_settings_print_nothing() {
@@ -431,6 +456,8 @@ void PrintTest::design_file_is_read_with_its_settings() {
     state.at(SeriesBox::pr_rb) = 4;  // E48
     state.locked = false;
     EnterValue(state, Input::ui_max, 9);
+    state.facts.hand(HandPart::Rb) = 680;
+    state.facts.cout_esr_Ohm = 0.2;
     TemporaryFiles files;
     const QString path = files.Write(
         "entwurf.ferolan",
@@ -442,6 +469,14 @@ void PrintTest::design_file_is_read_with_its_settings() {
     const json::Value printed = ReadJson(read.out);
     QVERIFY(printed.at("inputs") == InputsObject(state));
     QVERIFY(printed.at("series") == SeriesObject(state));
+    QVERIFY(printed.at("parts") == PartFactsObject(state.facts));
+
+    // An empty value gives the part in hand back to its series value.
+    const Outcome series = RunCli({"--print", path, "--set", "parts.Rb=", "--format", "json"});
+    QCOMPARE(series.status, kExitComputed);
+    DesignState seriesRb = state;
+    seriesRb.facts.hand(HandPart::Rb).reset();
+    QVERIFY(ReadJson(series.out).at("parts") == PartFactsObject(seriesRb.facts));
 
     DesignState changed = state;
     EnterValue(changed, Input::ui_min, 4);  // unlinked: the maximum stays

@@ -64,6 +64,8 @@ class ProgramTest : public QObject {
     void rating_descriptions_speak_the_language_and_fit_the_mode();
     void design_is_read_from_the_standard_input();
     void oversized_standard_input_is_refused_once_past_the_limit();
+    void bad_part_facts_are_refused_in_the_language_chosen_data();
+    void bad_part_facts_are_refused_in_the_language_chosen();
     void window_messages_speak_the_language_chosen_data();
     void window_messages_speak_the_language_chosen();
     void special_files_are_refused_without_waiting_data();
@@ -272,6 +274,38 @@ void ProgramTest::oversized_standard_input_is_refused_once_past_the_limit() {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, QString("ferolan: Fehler: Standardeingabe: Die Eingabe ist zu groß für einen "
                               "Ferolan-Entwurf: mehr als 1048576 Bytes.\n"));
+}
+
+// A fact about the parts out of its range, from a file on the standard input or from --set:
+// refused naming the member, in the language chosen, with status 2.
+void ProgramTest::bad_part_facts_are_refused_in_the_language_chosen_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QStringList file{"--print", "-"};
+    const QStringList en{"--language", "en"};
+    QTest::addRow("file, German")
+        << file
+        << "ferolan: Fehler: Standardeingabe: parts.tolerance_L_percent muss zwischen 0 "
+           "und 50 % liegen, nicht 60.";
+    QTest::addRow("file, English")
+        << file + en
+        << "ferolan: Error: standard input: parts.tolerance_L_percent must lie between 0 and 50 "
+           "%, not 60.";
+    QTest::addRow("setting, English")
+        << QStringList{"--print", "--set", "parts.package=TO-92"} + en
+        << "ferolan: Error: parts.package: \"TO-92\" is no package of the MC34063; the packages "
+           "are DIP-8 and SOIC-8.";
+}
+
+void ProgramTest::bad_part_facts_are_refused_in_the_language_chosen() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const Run run = RunFerolan(
+        arguments, {},
+        R"({"format": "ferolan-design", "version": 1, "parts": {"tolerance_L_percent": 60}})");
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, error + u'\n');
 }
 
 // The window's messages (here a minimum input voltage above the maximum, which runs no pass)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "circuit/spicenumber.h"
 #include "cli/simulatetexts.h"
 #include "clitestsupport.h"
 #include "simulation/simulationtexts.h"
@@ -103,6 +104,8 @@ class SimulateTest : public QObject {
     void unknown_format_is_a_bad_call();
     void netlist_runs_in_ngspice_with_the_same_figures();
     void netlist_of_a_design_without_a_circuit_is_not_written();
+    void netlist_is_built_with_the_parts_in_hand();
+    void simulation_judges_the_output_by_the_divider_in_hand();
     void netlist_that_cannot_be_written_leaves_nothing();
     void without_ngspice_the_program_says_so_in_one_sentence();
 };
@@ -241,6 +244,44 @@ void SimulateTest::netlist_of_a_design_without_a_circuit_is_not_written() {
     QCOMPARE(outcome.status, 1);
     QVERIFY(!QFile::exists(netlist));
     QVERIFY(Text(outcome.err).contains("Die Schaltzeiten des Entwurfs sind nicht positiv"));
+}
+
+// The coil on the shelf in place of the series value: the inductor's element alone changes.
+void SimulateTest::netlist_is_built_with_the_parts_in_hand() {
+    TemporaryFiles files;
+    const QString series = files.Path("series.cir");
+    const QString inHand = files.Path("in-hand.cir");
+    QCOMPARE(RunCli({"--netlist", series}).status, 0);
+    QCOMPARE(RunCli({"--netlist", inHand, "--set", "parts.L=220e-6"}).status, 0);
+    const auto lines = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n')
+                                              : QStringList();
+    };
+    const QStringList before = lines(series);
+    const QStringList after = lines(inHand);
+    QCOMPARE(after.size(), before.size());
+    QStringList changed;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i] != after[i]) changed << after[i];
+    }
+    QCOMPARE(changed.size(), 1);
+    QVERIFY2(changed.front().startsWith('L') &&
+                 changed.front().endsWith(" " + Text(SpiceNumber(220e-6))),
+             qPrintable(changed.front()));
+}
+
+// The Step-Down preset's divider (R1 = 12 kΩ, R2 = 36 kΩ, 5.0 V) with 43 kΩ in hand for R2:
+// the converter regulates at 1.25 V × (1 + 43 / 12) = 5.729 V, and is judged by that.
+void SimulateTest::simulation_judges_the_output_by_the_divider_in_hand() {
+    const Outcome outcome = RunCli(QStringList{"--simulate", "--format", "json"} + kHolding +
+                                   QStringList{"--set", "parts.R2=43e3"});
+    const json::Value run = Runs(ReadJson(outcome.out)).front();
+    QVERIFY(std::abs(NumberOf(run, "output_voltage_target_V") - 5.729) < 0.001);
+    QVERIFY(std::abs(NumberOf(run, "output_voltage_mean_V") - 5.729) < 0.02 * 5.729);
+    for (const json::Value& verdict : run.at("verdicts")) {
+        if (verdict.at("check") == "regulates") QVERIFY(verdict.at("held").get<bool>());
+    }
 }
 
 // Into a folder that does not exist: status 2 with the reason; over an existing file: the new

@@ -307,7 +307,8 @@ void DesignFileTest::settings_apply_as_typing_does_data() {
     QTest::newRow("unknown key") << QStringList{"current=5"} << start.arg(50).arg(10).arg(50)
                                  << QStringList{}
                                  << "current ist keine Einstellung eines Entwurfs: möglich sind "
-                                    "mode, locked, series.NAME und die Schlüssel von \"inputs\".";
+                                    "mode, locked, series.NAME, parts.NAME und die Schlüssel von "
+                                    "\"inputs\".";
     QTest::newRow("not a number") << QStringList{"frequency_kHz=fifty"}
                                   << start.arg(50).arg(10).arg(50) << QStringList{}
                                   << "frequency_kHz braucht eine Zahl, nicht fifty.";
@@ -403,6 +404,16 @@ void DesignFileTest::written_file_lists_the_design_in_order_one_member_a_line() 
     "transistor_saturation_mV": 50
   },
   "locked": true,
+  "parts": {
+    "inductor_resistance_Ohm": 0.1,
+    "cout_esr_Ohm": 0.05,
+    "tolerance_L_percent": 20.0,
+    "tolerance_Ct_percent": 5.0,
+    "tolerance_Cout_percent": 20.0,
+    "package": "DIP-8",
+    "ambient_min_C": 0.0,
+    "ambient_max_C": 50.0
+  },
   "results": {
     "fields": {
       "ed_ib": "",

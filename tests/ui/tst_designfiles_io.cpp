@@ -45,6 +45,18 @@ QString StateText(const DesignState& state) {
     }
     for (int series : state.series) parts << QStringLiteral("series %1").arg(series);
     parts << QStringLiteral("locked %1").arg(state.locked);
+    const PartFacts& f = state.facts;
+    parts << QStringLiteral("facts %1 %2 %3 %4 %5 %6 %7 %8")
+                 .arg(f.inductor_resistance_Ohm)
+                 .arg(f.cout_esr_Ohm)
+                 .arg(f.tolerance_L)
+                 .arg(f.tolerance_Ct)
+                 .arg(f.tolerance_Cout)
+                 .arg(int(f.package))
+                 .arg(f.ambient_min_C)
+                 .arg(f.ambient_max_C);
+    for (const std::optional<double>& inHand : f.inHand)
+        parts << (inHand ? QString::number(*inHand, 'g', 17) : QStringLiteral("series"));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -250,6 +262,9 @@ void DesignFileIoTest::file_that_is_no_design_leaves_the_window_as_it_was_data()
         << "inputs.output_current_mA muss eine Zahl sein.";
     QTest::addRow("the lock as text") << "lock.ferolan" << Design(",\n  \"locked\": \"ja\"")
                                       << "locked muss true oder false sein.";
+    QTest::addRow("a tolerance out of range")
+        << "tolerance.ferolan" << Design(",\n  \"parts\": {\"tolerance_L_percent\": 60}")
+        << "parts.tolerance_L_percent muss zwischen 0 und 50 % liegen, nicht 60.";
     QTest::addRow("one byte too large")
         << "large.ferolan" << DesignOfSize(1024 * 1024 + 1)
         << "Die Datei ist mit 1048577 Bytes zu groß für einen Ferolan-Entwurf (höchstens "

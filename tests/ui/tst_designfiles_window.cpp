@@ -192,7 +192,8 @@ void DesignFilesWindowTest::opened_file_names_the_window_and_shows_its_design_un
 
 void DesignFilesWindowTest::user_change_marks_the_title_until_saved_data() {
     QTest::addColumn<QString>("change");
-    for (const char* change : {"typing", "mode", "lock", "step", "series"})
+    // The facts about the parts have no control in the window: the report window sets them.
+    for (const char* change : {"typing", "mode", "lock", "step", "series", "facts"})
         QTest::addRow("%s", change) << change;
 }
 
@@ -222,6 +223,11 @@ void DesignFilesWindowTest::user_change_marks_the_title_until_saved() {
             if (item->objectName() == QLatin1String("N51")) item->trigger();
         }
         menu->close();
+    } else if (change == QLatin1String("facts")) {
+        PartFacts facts;
+        facts.hand(HandPart::L) = 220e-6;
+        facts.package = Package::Soic8;
+        window.form().SetFacts(facts);
     } else {
         window.focus(QStringLiteral("pr_cap"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -1,6 +1,7 @@
 // A whole design read from the window and shown in it at once: what the controls hold, and a
 // shown design that looks exactly as the engine computes it without a window.
 
+#include <QSignalSpy>
 #include <random>
 
 #include "engine/designstate.h"
@@ -25,6 +26,7 @@ class StateTest : public QObject {
     void shown_state_looks_as_the_engine_computes_it();
     void shown_state_with_minimum_above_maximum_turns_the_pair_red();
     void shown_state_replaces_what_the_window_showed();
+    void facts_are_a_change_of_the_design_that_a_mode_change_keeps();
 };
 
 void StateTest::fresh_window_holds_the_start_state() {
@@ -116,6 +118,27 @@ void StateTest::shown_state_replaces_what_the_window_showed() {
     QCOMPARE(window.textColour("ed_cpeak"), QColor(0, 0, 0));
     QVERIFY(!window.find<QWidget>("gbTrans")->isEnabled());
     QCOMPARE(window.text("se_current"), QString("50"));
+}
+
+// The facts have no control: setting them changes the design (the report follows it) without a
+// pass, and choosing another mode keeps them, as the parts on the shelf stay the same.
+void StateTest::facts_are_a_change_of_the_design_that_a_mode_change_keeps() {
+    WindowFixture window;
+    QSignalSpy changes(&window.form(), &TForm1::DesignChanged);
+    const int passes = window.form().PassCount();
+    PartFacts facts;
+    facts.hand(HandPart::Rsc) = 0.33;
+    facts.ambient_max_C = 85;
+    window.form().SetFacts(facts);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(window.form().PassCount(), passes);
+    QVERIFY(window.form().State().facts == facts);
+    window.form().SetFacts(facts);
+    QCOMPARE(changes.count(), 1);  // the same facts again change nothing
+
+    window.find<QRadioButton>(QStringLiteral("RadioButton2"))->click();
+    QCOMPARE(window.form().Mode(), std::int16_t(cmStepUp));
+    QVERIFY(window.form().Facts() == facts);
 }
 
 QTEST_MAIN(StateTest)
