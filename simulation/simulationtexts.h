@@ -25,15 +25,16 @@ inline constexpr std::string_view kRippleWithin =
     FEROLAN_TEXT("Ferolan", "Die Restwelligkeit von %1 bleibt innerhalb der geforderten %2.");
 inline constexpr std::string_view kRippleAbove =
     FEROLAN_TEXT("Ferolan", "Die Restwelligkeit von %1 übersteigt die geforderten %2.");
-// %1 the inductor's peak in steady state, %2 at power-on, %3 its rating.
+// %1 the inductor's peak in steady state, %2 at power-on, %3 its rating, %4 the highest
+// current-sense threshold.
 inline constexpr std::string_view kInductorWithin = FEROLAN_TEXT(
     "Ferolan",
     "Der Spulenstrom bleibt mit höchstens %1 im Betrieb und %2 beim Einschalten unter dem "
-    "Nennstrom der Spule von %3 (der Strombegrenzung bei höchstens 0,35 V an Rsc).");
+    "Nennstrom der Spule von %3 (der Strombegrenzung bei höchstens %4 an Rsc).");
 inline constexpr std::string_view kInductorAbove = FEROLAN_TEXT(
     "Ferolan",
     "Der Spulenstrom erreicht %1 im Betrieb und %2 beim Einschalten, mehr als der Nennstrom der "
-    "Spule von %3 (die Strombegrenzung bei höchstens 0,35 V an Rsc).");
+    "Spule von %3 (die Strombegrenzung bei höchstens %4 an Rsc).");
 // %1 the change of the output's mean between the last two windows, in per cent.
 inline constexpr std::string_view kSettled = FEROLAN_TEXT(
     "Ferolan",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/mc34063.h"
 #include "engine/units.h"
 #include "series/engformat.h"
 #include "simulation/simulationtexts.h"
@@ -48,7 +49,8 @@ Verdict Inductor(const Figures& f, const Prediction& p) {
             held,
             {held ? texts::kInductorWithin : texts::kInductorAbove,
              {Figure(f.inductor_peak_A, kAmpere), Figure(f.inductor_peak_startup_A, kAmpere),
-              Figure(p.inductor_rating_A, kAmpere)}}};
+              Figure(p.inductor_rating_A, kAmpere),
+              Figure(double(mc34063::kCurrentSense.max), kVolt)}}};
 }
 
 Verdict Settling(const Figures& f) {

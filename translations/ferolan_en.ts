@@ -755,12 +755,12 @@
         <translation>The ripple of %1 exceeds the %2 asked for.</translation>
     </message>
     <message>
-        <source>Der Spulenstrom bleibt mit höchstens %1 im Betrieb und %2 beim Einschalten unter dem Nennstrom der Spule von %3 (der Strombegrenzung bei höchstens 0,35 V an Rsc).</source>
-        <translation>The inductor current stays below the inductor&apos;s rating of %3 (the current limit at the most 0.35 V across Rsc), at %1 at most in operation and %2 at power-on.</translation>
+        <source>Der Spulenstrom bleibt mit höchstens %1 im Betrieb und %2 beim Einschalten unter dem Nennstrom der Spule von %3 (der Strombegrenzung bei höchstens %4 an Rsc).</source>
+        <translation>The inductor current stays below the inductor&apos;s rating of %3 (the current limit at the most %4 across Rsc), at %1 at most in operation and %2 at power-on.</translation>
     </message>
     <message>
-        <source>Der Spulenstrom erreicht %1 im Betrieb und %2 beim Einschalten, mehr als der Nennstrom der Spule von %3 (die Strombegrenzung bei höchstens 0,35 V an Rsc).</source>
-        <translation>The inductor current reaches %1 in operation and %2 at power-on, more than the inductor&apos;s rating of %3 (the current limit at the most 0.35 V across Rsc).</translation>
+        <source>Der Spulenstrom erreicht %1 im Betrieb und %2 beim Einschalten, mehr als der Nennstrom der Spule von %3 (die Strombegrenzung bei höchstens %4 an Rsc).</source>
+        <translation>The inductor current reaches %1 in operation and %2 at power-on, more than the inductor&apos;s rating of %3 (the current limit at the most %4 across Rsc).</translation>
     </message>
     <message>
         <source>Die Ausgangsspannung ist eingeschwungen: Ihr Mittel ändert sich zwischen den letzten beiden Zeitfenstern um %1.</source>
