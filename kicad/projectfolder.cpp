@@ -61,7 +61,10 @@ FileFailure WriteProjectFolder(const std::string& folder, const ProjectOutcome& 
     for (const ProjectFile& file : project.files) {
         const std::string path = partial + "/" + file.name;
         failure = WriteFile(path, file.text);
-        if (failure) break;
+        if (failure) {
+            unlink(path.c_str());
+            break;
+        }
         written.push_back(file.name);
     }
     for (std::size_t k = 0; k < written.size() && !failure; ++k) {
