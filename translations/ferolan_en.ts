@@ -1094,6 +1094,142 @@
         <source>Ohne Fenster rechnet ferolan --print, und ferolan --report schreibt den Bericht (ferolan --help).</source>
         <translation>Without a window, ferolan --print computes and ferolan --report writes the report (ferolan --help).</translation>
     </message>
+    <message>
+        <source>Schreibt den Entwurf als KiCad-Projekt in AUSGABEORDNER: Schaltplan mit Werten, Belastungen und Footprints, eigene Symbole und das Modell des MC34063 für KiCads Simulator.</source>
+        <translation>Writes the design as a KiCad project into OUTPUT_FOLDER: a schematic with values, ratings and footprints, its own symbols and the MC34063's model for KiCad's simulator.</translation>
+    </message>
+    <message>
+        <source>AUSGABEORDNER</source>
+        <translation>OUTPUT_FOLDER</translation>
+    </message>
+    <message>
+        <source>Schaltregler</source>
+        <translation>Switching regulator</translation>
+    </message>
+    <message>
+        <source>Strommesswiderstand</source>
+        <translation>Current-sense resistor</translation>
+    </message>
+    <message>
+        <source>Timing-Kondensator</source>
+        <translation>Timing capacitor</translation>
+    </message>
+    <message>
+        <source>Ausgangskondensator</source>
+        <translation>Output capacitor</translation>
+    </message>
+    <message>
+        <source>Spule</source>
+        <translation>Inductor</translation>
+    </message>
+    <message>
+        <source>Schottky-Diode</source>
+        <translation>Schottky diode</translation>
+    </message>
+    <message>
+        <source>Spannungsteiler</source>
+        <translation>Voltage divider</translation>
+    </message>
+    <message>
+        <source>Treiberwiderstand</source>
+        <translation>Driver resistor</translation>
+    </message>
+    <message>
+        <source>Basis-Emitter-Widerstand</source>
+        <translation>Base-emitter resistor</translation>
+    </message>
+    <message>
+        <source>Basiswiderstand</source>
+        <translation>Base resistor</translation>
+    </message>
+    <message>
+        <source>PNP-Schalttransistor</source>
+        <translation>PNP switching transistor</translation>
+    </message>
+    <message>
+        <source>Eingangsspannung der Simulation, steigt beim Einschalten an</source>
+        <translation>The simulation's input voltage, rising at power-on</translation>
+    </message>
+    <message>
+        <source>Last der Simulation, zieht den Ausgangsstrom</source>
+        <translation>The simulation's load, drawing the output current</translation>
+    </message>
+    <message>
+        <source>Sperrspannung</source>
+        <translation>Reverse voltage</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom</source>
+        <translation>Peak current</translation>
+    </message>
+    <message>
+        <source>Effektivstrom</source>
+        <translation>RMS current</translation>
+    </message>
+    <message>
+        <source>Mittelwert des Stroms</source>
+        <translation>Mean current</translation>
+    </message>
+    <message>
+        <source>Sättigungsstrom</source>
+        <translation>Saturation current</translation>
+    </message>
+    <message>
+        <source>Verlustleistung</source>
+        <translation>Power dissipation</translation>
+    </message>
+    <message>
+        <source>Verlustleistung bei Strombegrenzung</source>
+        <translation>Power dissipation while limiting</translation>
+    </message>
+    <message>
+        <source>Spannungsfestigkeit</source>
+        <translation>Voltage rating</translation>
+    </message>
+    <message>
+        <source>Welligkeitsstrom (effektiv)</source>
+        <translation>Ripple current (RMS)</translation>
+    </message>
+    <message>
+        <source>Restwelligkeit ohne ESR</source>
+        <translation>Ripple without ESR</translation>
+    </message>
+    <message>
+        <source>Schalterspitzenstrom</source>
+        <translation>Switch peak current</translation>
+    </message>
+    <message>
+        <source>Sperrspannung am Schalter</source>
+        <translation>Switch off-state voltage</translation>
+    </message>
+    <message>
+        <source>≥ %1</source>
+        <translation>≥ %1</translation>
+    </message>
+    <message>
+        <source>%1 mit dem MC34063</source>
+        <translation>%1 with the MC34063</translation>
+    </message>
+    <message>
+        <source>Eingaben: Uin %1 bis %2, Uout %3, Iout %4, Restwelligkeit %5, Uf %6, Usat %7, fmin %8, Teilerstrom %9</source>
+        <translation>Inputs: Uin %1 to %2, Uout %3, Iout %4, output ripple %5, Uf %6, Usat %7, fmin %8, divider current %9</translation>
+    </message>
+    <message>
+        <source>Transistor: hFE %1, Usat %2</source>
+        <translation>Transistor: hFE %1, Usat %2</translation>
+    </message>
+    <message>
+        <source>Simulation: Vsrc steigt beim Einschalten in %2 auf %1, Rload (%3) zieht %4; Vsrc, Rload und das Modell in %5 gehören nicht auf die Platine.</source>
+        <translation>Simulation: Vsrc rises to %1 in %2 at power-on, Rload (%3) draws %4; Vsrc, Rload and the models in %5 do not belong on the board.</translation>
+    </message>
+    <message>
+        <source>Transiente bis %1 (Schritt höchstens %2); vout_mean ist der Mittelwert von Vout von %3 bis %4, wo die Ausgangsspannung eingeschwungen ist.</source>
+        <translation>Transient to %1 (steps of at most %2); vout_mean is the mean of Vout from %3 to %4, where the output voltage has settled.</translation>
+    </message>
+    <message>
+        <source>Das KiCad-Projekt lässt sich nicht nach %1 schreiben: %2</source>
+        <translation>The KiCad project cannot be written to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1128,6 +1264,21 @@
     <message>
         <source>Entwurf speichern unter</source>
         <translation>Save Design As</translation>
+    </message>
+    <message>
+        <source>Ordner für das KiCad-Projekt</source>
+        <translation>Folder for the KiCad Project</translation>
+    </message>
+</context>
+<context>
+    <name>KicadItem</name>
+    <message>
+        <source>Das KiCad-Projekt steht in %1.</source>
+        <translation>The KiCad project is in %1.</translation>
+    </message>
+    <message>
+        <source>Als &amp;KiCad-Projekt exportieren…</source>
+        <translation>Export as &amp;KiCad Project…</translation>
     </message>
 </context>
 <context>
