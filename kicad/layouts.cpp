@@ -16,7 +16,7 @@ using Wire = std::vector<GridPoint>;
 // The MC34063's pins at its place (120, 76): 8 (110, 67), 7 (110, 73), 6 (110, 79),
 // 5 (110, 85) on the left; 1 (130, 67), 2 (130, 73), 3 (130, 79), 4 (130, 85) on the right.
 constexpr GridPoint kRegulatorAt{120, 76};
-constexpr GridPoint kNotes{16, 110};
+constexpr GridPoint kNotes{16, 106};
 
 // What every topology draws alike: the MC34063, the input from J1 along y = 79 with the
 // simulation's source, Ct on pins 3 and 4, the divider on pin 5, and the output along y = 93
