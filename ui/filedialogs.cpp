@@ -78,8 +78,8 @@ QString ChooseDesignToSave(QWidget* parent, const QString& proposed) {
 
 QString ChooseExportFolder(QWidget* parent, const QString& folder) {
     if (Handlers().chooseExportFolder) return Handlers().chooseExportFolder(parent, folder);
-    return QFileDialog::getExistingDirectory(parent, FileDialogs::tr("Ordner für das KiCad-Projekt"),
-                                             folder);
+    return QFileDialog::getExistingDirectory(
+        parent, FileDialogs::tr("Ordner für das KiCad-Projekt"), folder);
 }
 
 }  // namespace ferolan
