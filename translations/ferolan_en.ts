@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>Schreibt den Entwurf als KiCad-Projekt in AUSGABEORDNER: Schaltplan mit Werten, Belastungen und Footprints, eigene Symbole und das Modell des MC34063 für KiCads Simulator.</source>
-        <translation>Writes the design as a KiCad project into OUTPUT_FOLDER: a schematic with values, ratings and footprints, its own symbols and the MC34063's model for KiCad's simulator.</translation>
+        <translation>Writes the design as a KiCad project into OUTPUT_FOLDER: a schematic with values, ratings and footprints, its own symbols and the MC34063&apos;s model for KiCad&apos;s simulator.</translation>
     </message>
     <message>
         <source>AUSGABEORDNER</source>
@@ -1148,11 +1148,11 @@
     </message>
     <message>
         <source>Eingangsspannung der Simulation, steigt beim Einschalten an</source>
-        <translation>The simulation's input voltage, rising at power-on</translation>
+        <translation>The simulation&apos;s input voltage, rising at power-on</translation>
     </message>
     <message>
         <source>Last der Simulation, zieht den Ausgangsstrom</source>
-        <translation>The simulation's load, drawing the output current</translation>
+        <translation>The simulation&apos;s load, drawing the output current</translation>
     </message>
     <message>
         <source>Sperrspannung</source>
