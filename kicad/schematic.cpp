@@ -26,6 +26,8 @@ struct Mm {
     double y;
 };
 
+using Segment = std::pair<GridPoint, GridPoint>;
+
 Mm ToMm(GridPoint p) {
     return {p.x * kGrid, p.y * kGrid};
 }
@@ -101,8 +103,9 @@ class SheetWriter {
         for (const PowerMark& mark : layout_.power) symbols.push_back(PowerSymbol(mark));
         std::vector<Expr> labels;
         for (const NetLabel& label : layout_.labels) labels.push_back(Label(label));
-        sheet.Add(Junctions());
-        sheet.Add(Wires());
+        const std::vector<Segment> segments = Segments();
+        sheet.Add(Junctions(segments));
+        sheet.Add(Wires(segments));
         sheet.Add(std::move(labels));
         sheet.Add(Text(texts.notes, layout_.notes, kNotesSize, true));
         GridPoint directives = layout_.notes;
@@ -271,8 +274,8 @@ class SheetWriter {
 
     // The layout's wires as straight segments, split wherever a pin, a label or the end of
     // another segment lies on them: KiCad joins a wire at its ends only.
-    std::vector<std::pair<GridPoint, GridPoint>> Segments() {
-        std::vector<std::pair<GridPoint, GridPoint>> drawn;
+    std::vector<Segment> Segments() const {
+        std::vector<Segment> drawn;
         for (const std::vector<GridPoint>& wire : layout_.wires) {
             for (std::size_t k = 0; k + 1 < wire.size(); ++k)
                 drawn.push_back({wire[k], wire[k + 1]});
@@ -283,7 +286,7 @@ class SheetWriter {
             stops.insert(a);
             stops.insert(b);
         }
-        std::vector<std::pair<GridPoint, GridPoint>> split;
+        std::vector<Segment> split;
         for (const auto& [a, b] : drawn) {
             std::vector<GridPoint> on{a};
             for (const GridPoint& p : stops) {
@@ -309,9 +312,9 @@ class SheetWriter {
         return false;
     }
 
-    std::vector<Expr> Wires() {
+    std::vector<Expr> Wires(const std::vector<Segment>& segments) {
         std::vector<Expr> wires;
-        for (const auto& [a, b] : Segments()) {
+        for (const auto& [a, b] : segments) {
             const Mm p = ToMm(a);
             const Mm q = ToMm(b);
             wires.push_back(Expr::List("wire", {Expr::List("pts", {Xy(p.x, p.y), Xy(q.x, q.y)}),
@@ -321,9 +324,9 @@ class SheetWriter {
     }
 
     // A dot wherever three or more wire ends and pins meet.
-    std::vector<Expr> Junctions() {
+    std::vector<Expr> Junctions(const std::vector<Segment>& segments) {
         std::map<GridPoint, int> ends;
-        for (const auto& [a, b] : Segments()) {
+        for (const auto& [a, b] : segments) {
             ++ends[a];
             ++ends[b];
         }
