@@ -162,8 +162,7 @@ class Writer {
             !Check(part, v::kForwardCurrent, Need::Positive)) {
             return;
         }
-        const double is = part.Value(v::kForwardCurrent) /
-                          std::expm1(part.Value(v::kForwardVoltage) / kThermalVoltage);
+        const double is = DiodeSaturationCurrent(part);
         if (!Check(part.reference, "Is", is, Need::Positive)) return;
         const std::string model = "D_" + part.reference;
         elements.push_back(ElementName(part) + " " + NodeName(part.Net(2)) + " " +
@@ -179,19 +178,17 @@ class Writer {
             !Check(part, v::kCollectorCurrent, Need::Positive)) {
             return;
         }
-        const double current = part.Value(v::kCollectorCurrent);
-        const double is = current / std::exp(kBaseEmitterVoltage / kThermalVoltage);
-        const double rc = part.Value(v::kSaturation) / current;
-        if (!Check(part.reference, "Is", is, Need::Positive) ||
-            !Check(part.reference, "RC", rc, Need::Positive)) {
+        const TransistorModel m = TransistorModelOf(part);
+        if (!Check(part.reference, "Is", m.saturationCurrent, Need::Positive) ||
+            !Check(part.reference, "RC", m.collectorResistance, Need::Positive)) {
             return;
         }
         const std::string model = "Q_" + part.reference;
         // ngspice's order: collector, base, emitter.
         elements.push_back(ElementName(part) + " " + NodeName(part.Net(3)) + " " +
                            NodeName(part.Net(1)) + " " + NodeName(part.Net(2)) + " " + model);
-        models.push_back(".model " + model + " PNP(IS=" + N(is) + " BF=" + N(part.Value(v::kGain)) +
-                         " RC=" + N(rc) + ")");
+        models.push_back(".model " + model + " PNP(IS=" + N(m.saturationCurrent) +
+                         " BF=" + N(m.gain) + " RC=" + N(m.collectorResistance) + ")");
     }
 
     void AddRegulator(const Part& part) {
@@ -203,6 +200,17 @@ class Writer {
 };
 
 }  // namespace
+
+double DiodeSaturationCurrent(const Part& diode) {
+    return diode.Value(v::kForwardCurrent) /
+           std::expm1(diode.Value(v::kForwardVoltage) / kThermalVoltage);
+}
+
+TransistorModel TransistorModelOf(const Part& transistor) {
+    const double current = transistor.Value(v::kCollectorCurrent);
+    return {current / std::exp(kBaseEmitterVoltage / kThermalVoltage), transistor.Value(v::kGain),
+            transistor.Value(v::kSaturation) / current};
+}
 
 std::string NodeName(std::string_view net) {
     if (net == nets::kGround) return "0";

@@ -45,6 +45,18 @@ NetlistOutcome WriteNetlist(const Circuit& circuit, std::string_view title,
                             const Transient& transient, std::span<const std::string> saved,
                             std::span<const std::string> control = {});
 
+// The models the netlist gives a diode and the PNP, for parts whose values it accepts: the
+// diode's saturation current, so that it drops Uf at I_F (without junction capacitance, which
+// would ring with L); the PNP's gain, its saturation current for the base-emitter voltage the
+// design takes at its peak current, and its collector resistance for Usat at that current.
+double DiodeSaturationCurrent(const Part& diode);  // A
+struct TransistorModel {
+    double saturationCurrent = 0;    // IS, A
+    double gain = 0;                 // BF
+    double collectorResistance = 0;  // RC, Ohm
+};
+TransistorModel TransistorModelOf(const Part& transistor);
+
 // The names a netlist gives: the node of a net ("vout", "0" for the ground), the element of a
 // part ("L", "QT", "XIC"), and what a .save line and the vector it saves are called for a net's
 // voltage ("v(vout)", "vout"), a part's current ("i(l)", "l#branch") and a node inside the

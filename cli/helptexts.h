@@ -47,6 +47,11 @@ inline constexpr std::string_view kNetlistSummary = FEROLAN_TEXT(
     "Ferolan",
     "Schreibt dieselbe Simulation als Netzliste für ngspice, mit dem Modell des MC34063 und den "
     "Messungen: ngspice -b AUSGABE.cir gibt die Ergebnisse von --simulate aus.");
+inline constexpr std::string_view kKicadSummary =
+    FEROLAN_TEXT("Ferolan",
+                 "Schreibt den Entwurf als KiCad-Projekt in AUSGABEORDNER: Schaltplan mit Werten, "
+                 "Belastungen und Footprints, eigene Symbole und das Modell des MC34063 für KiCads "
+                 "Simulator.");
 inline constexpr std::string_view kHelpSummary = FEROLAN_TEXT("Ferolan", "Zeigt diese Hilfe.");
 inline constexpr std::string_view kVersionSummary = FEROLAN_TEXT("Ferolan", "Zeigt die Version.");
 

@@ -22,6 +22,8 @@ constexpr std::array kVerbs = std::to_array<Verb>({
      helptexts::kSimulateSummary, RunSimulate},
     {"--netlist", "", FEROLAN_TEXT("Ferolan", "AUSGABE.cir"),
      kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kNetlistSummary, RunNetlist},
+    {"--kicad", "", FEROLAN_TEXT("Ferolan", "AUSGABEORDNER"),
+     kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kKicadSummary, RunKicad},
     {"--help", "-h", "", kTakesLanguage,
      helptexts::kHelpSummary, RunHelp},
     {"--version", "", "", kTakesNothing,

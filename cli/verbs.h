@@ -67,6 +67,7 @@ int RunSweep(const Invocation& invocation, Console& console);
 int RunReport(const Invocation& invocation, Console& console);
 int RunSimulate(const Invocation& invocation, Console& console);
 int RunNetlist(const Invocation& invocation, Console& console);
+int RunKicad(const Invocation& invocation, Console& console);
 int RunHelp(const Invocation& invocation, Console& console);
 int RunVersion(const Invocation& invocation, Console& console);
 

@@ -76,4 +76,10 @@ QString ChooseDesignToSave(QWidget* parent, const QString& proposed) {
     return dialog.selectedFiles().constFirst();
 }
 
+QString ChooseExportFolder(QWidget* parent, const QString& folder) {
+    if (Handlers().chooseExportFolder) return Handlers().chooseExportFolder(parent, folder);
+    return QFileDialog::getExistingDirectory(
+        parent, FileDialogs::tr("Ordner für das KiCad-Projekt"), folder);
+}
+
 }  // namespace ferolan

@@ -2,8 +2,9 @@
 
 // The seams for the dialogs around design files: the question before a changed design is
 // closed or replaced, the information box after a file was read with changes, and the file
-// dialogs that choose a design to open or a name to save under. Tests replace them, so that no
-// modal dialog ever blocks them; errors go through the error box (ui/errorbox.h).
+// dialogs that choose a design to open, a name to save under or a folder to export into. Tests
+// replace them, so that no modal dialog ever blocks them; errors go through the error box
+// (ui/errorbox.h).
 
 #include <QString>
 #include <functional>
@@ -23,6 +24,9 @@ struct FileDialogHandlers {
     // proposed: the file the dialog proposes. Returns the chosen name as typed (the caller
     // adds the extension), or nothing when cancelled.
     std::function<QString(QWidget* parent, const QString& proposed)> chooseToSave;
+    // folder: where the dialog opens. Returns the chosen folder to export into, or nothing
+    // when cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> chooseExportFolder;
 };
 
 // Empty handlers restore the standard dialogs.
@@ -33,5 +37,6 @@ UnsavedAnswer AskToSaveChanges(QWidget* parent, const QString& fileName);
 void ShowInformationBox(QWidget* parent, const QString& text);
 QString ChooseDesignToOpen(QWidget* parent, const QString& folder);
 QString ChooseDesignToSave(QWidget* parent, const QString& proposed);
+QString ChooseExportFolder(QWidget* parent, const QString& folder);
 
 }  // namespace ferolan

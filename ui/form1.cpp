@@ -32,6 +32,7 @@
 #include "ui/designfiles.h"
 #include "ui/errorbox.h"
 #include "ui/formdescription.h"
+#include "ui/kicadexport.h"
 #include "ui/language.h"
 #include "ui/programmenu.h"
 #include "ui/readablecolours.h"
@@ -430,6 +431,7 @@ void TForm1::createProgramMenu() {
     bt_menu = new ProgramMenu(page_);
     files_ = new DesignFiles(*this);
     AddReportItem(*this);
+    AddKicadItem(*this);
     new LanguageMenu(*this);
 }
 

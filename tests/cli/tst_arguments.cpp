@@ -62,11 +62,11 @@ void ArgumentsTest::bad_arguments_are_refused_with_status_2_data() {
     QTest::addRow("the language and a setting without a verb")
         << QStringList{"--language", "de", "--set", "mode=step-up"}
         << "Fehler: Es fehlt ein Befehl, zu dem --set gehört: --print, --sweep, --report, "
-           "--simulate, --netlist.";
+           "--simulate, --netlist, --kicad.";
     QTest::addRow("the language alone, without a verb")
         << QStringList{"--language=de"}
         << "Fehler: Es fehlt ein Befehl: --print, --sweep, --report, --simulate, --netlist, "
-           "--help, --version.";
+           "--kicad, --help, --version.";
     QTest::addRow("--set without its value")
         << QStringList{"--print", "--set"} << "Fehler: --set braucht einen Wert: SCHLÜSSEL=WERT.";
     QTest::addRow("--sweep without its value")

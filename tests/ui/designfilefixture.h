@@ -39,6 +39,10 @@ class DesignFileFixture {
             saveDialogProposals.append(proposed);
             return nameToSave;
         };
+        handlers.chooseExportFolder = [this](QWidget*, const QString& folder) {
+            exportDialogFolders.append(folder);
+            return exportFolder;
+        };
         SetFileDialogHandlers(std::move(handlers));
     }
 
@@ -79,6 +83,8 @@ class DesignFileFixture {
     QString nameToSave;  // what the save dialog returns
     QStringList openDialogFolders;
     QStringList saveDialogProposals;
+    QString exportFolder;  // what the export dialog returns
+    QStringList exportDialogFolders;
 
   private:
     QTemporaryDir folder_;
