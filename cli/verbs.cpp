@@ -22,6 +22,11 @@ constexpr std::array kVerbs = std::to_array<Verb>({
      helptexts::kSimulateSummary, RunSimulate},
     {"--netlist", "", FEROLAN_TEXT("Ferolan", "AUSGABE.cir"),
      kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kNetlistSummary, RunNetlist},
+    {"--worst-case", "", "", kTakesFile | kTakesSettings | kTakesFormat | kTakesLanguage,
+     helptexts::kWorstCaseSummary, RunWorstCase},
+    {"--monte-carlo", "", FEROLAN_TEXT("Ferolan", "ANZAHL"),
+     kTakesFile | kTakesSettings | kTakesSeed | kTakesLanguage, helptexts::kMonteCarloSummary,
+     RunMonteCarlo},
     {"--help", "-h", "", kTakesLanguage,
      helptexts::kHelpSummary, RunHelp},
     {"--version", "", "", kTakesNothing,
@@ -32,6 +37,7 @@ constexpr std::array kOptions = std::to_array<Option>({
     // name, the verbs' bit that admits it, its value, whether it repeats
     {"--set", kTakesSettings, FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=WERT"), true},
     {"--format", kTakesFormat, "text|json|csv", false},
+    {"--seed", kTakesSeed, FEROLAN_TEXT("Ferolan", "STARTWERT"), false},
     {"--language", kTakesLanguage, "de|en", false},
 });
 // clang-format on

@@ -23,7 +23,9 @@ double ToleranceOf(int series) {
     return SeriesTolerance(series).value_or(0);
 }
 
-std::string_view UnitOf(HandPart part) {
+}  // namespace
+
+std::string_view PartUnit(HandPart part) {
     switch (part) {
         case HandPart::Ct:
         case HandPart::Cout:
@@ -34,8 +36,6 @@ std::string_view UnitOf(HandPart part) {
             return kOhm;
     }
 }
-
-}  // namespace
 
 bool HasPart(TConverterMode topology, HandPart part) {
     switch (part) {
@@ -79,6 +79,7 @@ BuiltOutcome BuildConverter(const PassRecord& record, const PartFacts& facts) {
     c.diode_V = in.uf;
     c.saturation_V = in.usat;
     c.design = d;
+    c.design_efficiency = ratings.ratings->efficiency;
     c.ct = Choose(facts, HandPart::Ct, d.e_cap, facts.tolerance_Ct);
     c.l = Choose(facts, HandPart::L, d.e_coil, facts.tolerance_L);
     c.rsc = Choose(facts, HandPart::Rsc, d.e_rsc, ToleranceOf(in.rsc_series));
@@ -108,7 +109,7 @@ BuiltOutcome BuildConverter(const PassRecord& record, const PartFacts& facts) {
         if (HasPart(c.topology, part) && !(built.value > 0)) {
             outcome.reason =
                 Sentence{ratingtexts::kNotPositive,
-                         {std::string(HandPartKey(part)), Figure(built.value, UnitOf(part))}};
+                         {std::string(HandPartKey(part)), Figure(built.value, PartUnit(part))}};
             return outcome;
         }
     }

@@ -29,8 +29,10 @@ struct BuiltConverter {
     double ripple_request_V = 0;  // peak to peak
     double diode_V = 0;           // Uf
     double saturation_V = 0;      // Usat as typed
-    // The design as computed, for the column beside the as-built one.
+    // The design as computed, for the column beside the as-built one, and the efficiency its
+    // part ratings give.
     TDesignResult design;
+    double design_efficiency = 0;
 
     BuiltPart ct, l, rsc, cout, r1, r2;
     BuiltPart rb, rbe;  // Step-Up/Down only, else 0
@@ -55,6 +57,8 @@ BuiltOutcome BuildConverter(const PassRecord& record, const PartFacts& facts);
 // Whether a converter of the topology has the part (Rb and Rbe: Step-Up/Down; R: Step-Up).
 bool HasPart(TConverterMode topology, HandPart part);
 const BuiltPart& PartOf(const BuiltConverter& converter, HandPart part);
+// The unit symbol of the part's value: F, H or Ohm.
+std::string_view PartUnit(HandPart part);
 
 // The package's thermal resistance, junction to ambient, in °C/W.
 double ThermalResistance(Package package);

@@ -23,7 +23,7 @@ struct DesignState {
     std::array<int, kSeriesBoxCount> series{};  // indexed by SeriesBox: series index
     std::array<int, kInputCount> steps{};       // indexed by Input: the step of its control
     bool locked = true;                         // minimum and maximum input voltage linked
-    PartFacts facts;  // what the equations leave out about the real parts
+    PartFacts facts;                            // what the equations leave out about the real parts
 
     int& at(Input input) { return inputs[static_cast<int>(input)]; }
     int at(Input input) const { return inputs[static_cast<int>(input)]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/checks.h"
 #include "engine/losses.h"
@@ -54,8 +55,10 @@ Operating Operate(const BuiltConverter& c, const Draw& x) {
 
     const Pulse low = PulseAt(c, x, c.vin_min_V);
     const Pulse high = PulseAt(c, x, c.vin_max_V);
-    o.needed_ton_toff = low.on_V > 0 ? low.off_V / low.on_V : INFINITY;
-    o.duty_cycle = o.needed_ton_toff / (o.needed_ton_toff + 1);
+    // Without a voltage to rise with, the switch would have to stay on for good.
+    const bool rises = low.on_V > 0;
+    o.needed_ton_toff = rises ? low.off_V / low.on_V : std::numeric_limits<double>::max();
+    o.duty_cycle = rises ? low.off_V / (low.off_V + low.on_V) : 1;
 
     o.current_limit_A = low.limit_A;
     o.peak_at_vin_min_A = low.peak_A;

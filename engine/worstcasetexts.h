@@ -41,9 +41,7 @@ inline constexpr std::string_view kEfficiency = FEROLAN_TEXT("Ferolan", "Wirkung
 
 // %1 Ct's tolerance, as a percentage.
 inline constexpr std::string_view kOscillatorSpread = FEROLAN_TEXT(
-    "Ferolan",
-    "Aus Ct (±%1) und der Streuung von Lade- und Entladestrom des Oszillators; die Schaltung "
-    "arbeitet über den ganzen Bereich.");
+    "Ferolan", "Aus Ct (±%1) und der Streuung von Lade- und Entladestrom des Oszillators.");
 // %1 the highest duty cycle, %2 the limit.
 inline constexpr std::string_view kDutyHeld =
     FEROLAN_TEXT("Ferolan", "Das Tastverhältnis bleibt mit höchstens %1 unter den zulässigen %2.");
