@@ -30,16 +30,17 @@ double SwitchOffVoltage(const BuiltConverter& c, double vout) {
     return std::fabs(vout) + c.diode_V;
 }
 
-// Cout's share: Step-Down the inductor's triangle less its mean, Iout × T / (8 Cout) with the
-// triangle's length; the others carry the output from Cout while the switch is on. The ESR's
-// share: the whole current step at the highest peak.
+// Cout's share: Step-Down the inductor current's swing about its mean, ΔI × T / (8 Cout) over
+// the pulse's length; the others carry the output from Cout while the switch is on. The ESR's
+// share: the current step Cout takes, the swing in Step-Down, the whole peak in the others.
 double Ripple(const BuiltConverter& c, const Draw& x, const Pulse& highest) {
     const double cout = At(x, Spreading::Cout);
-    const double charge =
-        c.topology == cmStepDown
-            ? highest.peak_A * (highest.on_s + highest.off_s) / (kStepDownRippleDivisor * cout)
-            : c.output_current_A * OscillatorOf(x).on_s / cout;
-    return charge + c.cout_esr_Ohm * highest.peak_A;
+    if (c.topology == cmStepDown) {
+        const double swing = highest.peak_A - highest.valley_A;
+        const double length = std::max(highest.on_s + highest.off_s, highest.shortest_period_s);
+        return swing * length / (kStepDownRippleDivisor * cout) + c.cout_esr_Ohm * swing;
+    }
+    return c.output_current_A * highest.on_s / cout + c.cout_esr_Ohm * highest.peak_A;
 }
 
 }  // namespace
