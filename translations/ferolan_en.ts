@@ -1094,6 +1094,310 @@
         <source>Ohne Fenster rechnet ferolan --print, und ferolan --report schreibt den Bericht (ferolan --help).</source>
         <translation>Without a window, ferolan --print computes and ferolan --report writes the report (ferolan --help).</translation>
     </message>
+    <message>
+        <source>Schalter des MC34063</source>
+        <translation>MC34063&apos;s switch</translation>
+    </message>
+    <message>
+        <source>Treiber des MC34063</source>
+        <translation>MC34063&apos;s driver</translation>
+    </message>
+    <message>
+        <source>Eigenverbrauch des MC34063</source>
+        <translation>MC34063&apos;s own supply</translation>
+    </message>
+    <message>
+        <source>PNP-Transistor</source>
+        <translation>PNP transistor</translation>
+    </message>
+    <message>
+        <source>Diode(n)</source>
+        <translation>Diode(s)</translation>
+    </message>
+    <message>
+        <source>Spule (Gleichstromwiderstand)</source>
+        <translation>Inductor (DC resistance)</translation>
+    </message>
+    <message>
+        <source>Cout (ESR)</source>
+        <translation>Cout (ESR)</translation>
+    </message>
+    <message>
+        <source>Spannungsteiler R1, R2</source>
+        <translation>Divider R1, R2</translation>
+    </message>
+    <message>
+        <source>Schaltfrequenz</source>
+        <translation>Switching frequency</translation>
+    </message>
+    <message>
+        <source>Längste Einschaltzeit ton</source>
+        <translation>Longest on-time ton</translation>
+    </message>
+    <message>
+        <source>Ausschaltzeit toff</source>
+        <translation>Off-time toff</translation>
+    </message>
+    <message>
+        <source>ton/toff des Oszillators</source>
+        <translation>Oscillator&apos;s ton/toff</translation>
+    </message>
+    <message>
+        <source>Benötigtes Tastverhältnis bei minimaler Eingangsspannung</source>
+        <translation>Duty cycle needed at the minimum input voltage</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom bei minimaler Eingangsspannung</source>
+        <translation>Peak current at the minimum input voltage</translation>
+    </message>
+    <message>
+        <source>Höchster Spitzenstrom im Betrieb</source>
+        <translation>Highest peak current in operation</translation>
+    </message>
+    <message>
+        <source>Strombegrenzung</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>Höchster Strom der Spule (Sättigungsstrom mindestens)</source>
+        <translation>Highest inductor current (saturation current at least)</translation>
+    </message>
+    <message>
+        <source>Höchster Ausgangsstrom</source>
+        <translation>Highest output current</translation>
+    </message>
+    <message>
+        <source>Ausgangsspannung</source>
+        <translation>Output voltage</translation>
+    </message>
+    <message>
+        <source>Restwelligkeit mit ESR</source>
+        <translation>Ripple with ESR</translation>
+    </message>
+    <message>
+        <source>Sperrschichttemperatur des MC34063 bei höchster Umgebungstemperatur</source>
+        <translation>MC34063&apos;s junction temperature at the highest ambient temperature</translation>
+    </message>
+    <message>
+        <source>Versorgungsspannung des MC34063</source>
+        <translation>MC34063&apos;s supply voltage</translation>
+    </message>
+    <message>
+        <source>Sperrspannung des Schalters</source>
+        <translation>Switch&apos;s off-state voltage</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Aus Ct (±%1) und der Streuung von Lade- und Entladestrom des Oszillators.</source>
+        <translation>From Ct (±%1) and the spread of the oscillator&apos;s charge and discharge currents.</translation>
+    </message>
+    <message>
+        <source>Das Tastverhältnis bleibt mit höchstens %1 unter den zulässigen %2.</source>
+        <translation>The duty cycle stays at %1 at most, below the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Bei hoher Sättigungsspannung und hoher Ausgangsspannung braucht der Wandler ein Tastverhältnis von %1, mehr als die zulässigen %2.</source>
+        <translation>With a high saturation voltage and a high output voltage the converter needs a duty cycle of %1, more than the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Der Spitzenstrom bleibt mit höchstens %1 unter den zulässigen %2 des Schalters.</source>
+        <translation>The peak current stays at %1 at most, below the %2 the switch allows.</translation>
+    </message>
+    <message>
+        <source>Mit langer Einschaltzeit (Ct groß, Ladestrom klein) und kleiner Induktivität erreicht der Spitzenstrom %1, mehr als die zulässigen %2 des Schalters.</source>
+        <translation>With a long on-time (Ct high, charge current low) and a low inductance the peak current reaches %1, more than the %2 the switch allows.</translation>
+    </message>
+    <message>
+        <source>Auch bei Kurzschluss oder beim Anlauf in ein großes Cout trägt der Schalter höchstens %1, weniger als die zulässigen %2.</source>
+        <translation>Even with the output shorted or starting into a large Cout the switch carries %1 at most, less than the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Bei Kurzschluss oder beim Anlauf in ein großes Cout begrenzt ein MC34063 mit hoher Stromschwelle und Rsc an der unteren Toleranz erst bei %1, mehr als die zulässigen %2 des Schalters.</source>
+        <translation>With the output shorted or starting into a large Cout, an MC34063 with a high sense threshold and Rsc at its low tolerance limits only at %1, more than the %2 the switch allows.</translation>
+    </message>
+    <message>
+        <source>Die Spule darf unterhalb von %1 nicht sättigen: so viel Strom erreicht sie bei Kurzschluss oder beim Anlauf.</source>
+        <translation>The inductor must not saturate below %1: it carries that much with the output shorted or at start-up.</translation>
+    </message>
+    <message>
+        <source>Auch mit der niedrigsten Strombegrenzung liefert der Wandler über den ganzen Eingangsspannungsbereich mindestens %1, genug für die geforderten %2.</source>
+        <translation>Even with the lowest current limit the converter delivers at least %1 over the whole input voltage range, enough for the %2 asked for.</translation>
+    </message>
+    <message>
+        <source>Mit der niedrigsten Strombegrenzung liefert der Wandler nur %1 statt der geforderten %2.</source>
+        <translation>With the lowest current limit the converter delivers only %1 instead of the %2 asked for.</translation>
+    </message>
+    <message>
+        <source>Aus der Streuung der Referenzspannung und der Toleranz von R1 und R2 (±%1).</source>
+        <translation>From the spread of the reference voltage and the tolerance of R1 and R2 (±%1).</translation>
+    </message>
+    <message>
+        <source>Die Restwelligkeit bleibt mit höchstens %1 unter den geforderten %2.</source>
+        <translation>The ripple stays at %1 at most, below the %2 asked for.</translation>
+    </message>
+    <message>
+        <source>Mit Cout an der unteren Toleranz und seinem ESR erreicht die Restwelligkeit %1, mehr als die geforderten %2.</source>
+        <translation>With Cout at its low tolerance and its ESR the ripple reaches %1, more than the %2 asked for.</translation>
+    </message>
+    <message>
+        <source>Die Sperrschicht bleibt mit höchstens %1 unter %2.</source>
+        <translation>The junction stays at %1 at most, below %2.</translation>
+    </message>
+    <message>
+        <source>Die Sperrschicht erreicht %1, mehr als %2: zulässig bis %3, aber ohne Reserve; ein größeres Gehäuse oder weniger Last hilft.</source>
+        <translation>The junction reaches %1, more than %2: allowed up to %3, but without margin; a larger package or less load helps.</translation>
+    </message>
+    <message>
+        <source>Die Sperrschicht erreicht %1, mehr als die zulässigen %3.</source>
+        <translation>The junction reaches %1, more than the %3 allowed.</translation>
+    </message>
+    <message>
+        <source>Am MC34063 liegen höchstens %1, nicht mehr als die zulässigen %2.</source>
+        <translation>The MC34063 sees %1 at most, no more than the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Am MC34063 liegen bis zu %1, mehr als die zulässigen %2.</source>
+        <translation>The MC34063 sees up to %1, more than the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Der Schalter sperrt höchstens %1, nicht mehr als die zulässigen %2.</source>
+        <translation>The switch blocks %1 at most, no more than the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Der Schalter muss bis zu %1 sperren, mehr als die zulässigen %2.</source>
+        <translation>The switch must block up to %1, more than the %2 allowed.</translation>
+    </message>
+    <message>
+        <source>Rechnet den Entwurf mit den gewählten Bauteilen nach (wie gebaut) und über die Toleranzen der Bauteile und die Streuung des MC34063 (ungünstigste Fälle), mit den Verlusten je Bauteil, im Format text (voreingestellt), json oder csv.</source>
+        <translation>Computes the design again with the chosen parts (as built) and over the parts&apos; tolerances and the MC34063&apos;s spread (worst case), with the losses of each part, in the format text (the default), json or csv.</translation>
+    </message>
+    <message>
+        <source>Zieht ANZAHL gebaute Wandler zufällig innerhalb der Toleranzen und der Streuung und gibt je Wandler eine CSV-Zeile aus, danach eine Zusammenfassung auf der Fehlerausgabe.</source>
+        <translation>Draws COUNT built converters at random within the tolerances and the spread and writes a CSV line for each, then a summary on standard error.</translation>
+    </message>
+    <message>
+        <source>--worst-case nimmt jedes Bauteil mit seinem Wert aus der Reihe oder dem Wert, den der Entwurf unter parts angibt, und seiner Toleranz (L, Ct, Cout aus den Angaben zu den Bauteilen, die Widerstände nach ihrer E-Reihe), den MC34063 mit der Streuung seines Datenblatts. Jede Zeile der ungünstigsten Fälle nennt Minimum, typischen Wert, Maximum, die Grenze, ob sie eingehalten ist, und den Grund. json gibt ein Objekt mit as_built, corners (je Zeile quantity, min, typical, max, limit, held, reason), junction_temperature_max_C, losses_W je Bauteil, efficiency, part_stress und curves aus. Rückgabewert 1, wenn eine Zeile nicht eingehalten ist, mit dem Grund auf der Fehlerausgabe. --monte-carlo zieht ANZAHL (1 bis %1) Wandler gleichverteilt innerhalb derselben Bereiche; --seed STARTWERT (voreingestellt %2) wählt die Folge, derselbe Startwert gibt auf jedem Rechner dieselben Wandler. Die Zeilen enthalten design, output_voltage_V, frequency_Hz, current_limit_A, switch_peak_A, output_current_max_A, ripple_Vpp, junction_temperature_C und meets_checks (1, wenn der Wandler die Prüfungen erfüllt).</source>
+        <translation>--worst-case takes each part with its series value or the value the design gives under parts, and its tolerance (L, Ct, Cout from the facts about the parts, the resistors from their E series), and the MC34063 with its data sheet&apos;s spread. Each row of the worst case gives the minimum, typical value, maximum, the limit, whether it holds, and the reason. json writes an object with as_built, corners (each row quantity, min, typical, max, limit, held, reason), junction_temperature_max_C, losses_W by part, efficiency, part_stress and curves. Exit status 1 when a row does not hold, with the reason on standard error. --monte-carlo draws COUNT (1 to %1) converters uniformly within the same ranges; --seed SEED (default %2) chooses the sequence, and the same seed gives the same converters on every machine. The lines hold design, output_voltage_V, frequency_Hz, current_limit_A, switch_peak_A, output_current_max_A, ripple_Vpp, junction_temperature_C and meets_checks (1 when the converter meets the checks).</translation>
+    </message>
+    <message>
+        <source>ANZAHL</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <source>STARTWERT</source>
+        <translation>SEED</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Format von --worst-case: möglich sind text, json und csv.</source>
+        <translation>%1 is not a format of --worst-case: the formats are text, json and csv.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Anzahl von Entwürfen von 1 bis %2 für --monte-carlo.</source>
+        <translation>%1 is not a count of designs from 1 to %2 for --monte-carlo.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Startwert für --seed: erlaubt sind ganze Zahlen von 0 bis %2.</source>
+        <translation>%1 is not a seed for --seed: whole numbers from 0 to %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Wie gebaut (typische Werte des MC34063, Bauteile wie gewählt):</source>
+        <translation>As built (the MC34063&apos;s typical values, the parts as chosen):</translation>
+    </message>
+    <message>
+        <source>Entwurf</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>gebaut</source>
+        <translation>built</translation>
+    </message>
+    <message>
+        <source>Bauteile:</source>
+        <translation>Parts:</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ±%3 aus der Reihe</source>
+        <translation>%1 = %2 ±%3 from the series</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ±%3 vom Benutzer</source>
+        <translation>%1 = %2 ±%3 from the user</translation>
+    </message>
+    <message>
+        <source>Ungünstigste Fälle (Toleranzen der Bauteile, Streuung des MC34063 laut Datenblatt):</source>
+        <translation>Worst case (the parts&apos; tolerances, the MC34063&apos;s spread from its data sheet):</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>typisch</source>
+        <translation>typical</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Grenze</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>NICHT ERFÜLLT</source>
+        <translation>NOT HELD</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>Verluste bei %1 Eingangsspannung und %2 Ausgangsstrom:</source>
+        <translation>Losses at %1 input voltage and %2 output current:</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad: %1</source>
+        <translation>Efficiency: %1</translation>
+    </message>
+    <message>
+        <source>Weitere Belastungen bei Volllast:</source>
+        <translation>Further stresses at full load:</translation>
+    </message>
+    <message>
+        <source>Eingangskondensator: mindestens %1 für %2 Restwelligkeit (1 % der minimalen Eingangsspannung), Rippelstrom %3 (effektiv)</source>
+        <translation>Input capacitor: at least %1 for %2 ripple (1 % of the minimum input voltage), ripple current %3 (rms)</translation>
+    </message>
+    <message>
+        <source>Verlustleistung je Diode: %1</source>
+        <translation>Power in each diode: %1</translation>
+    </message>
+    <message>
+        <source>Verlustleistung des PNP-Transistors: %1, von Rb: %2, von Rbe: %3</source>
+        <translation>Power in the PNP transistor: %1, in Rb: %2, in Rbe: %3</translation>
+    </message>
+    <message>
+        <source>Rsc führt zusätzlich den Basisstrom von bis zu %1; seine Verlustleistung: %2</source>
+        <translation>Rsc also carries the base current of up to %1; its power: %2</translation>
+    </message>
+    <message>
+        <source>Verlustleistung von Rsc: %1</source>
+        <translation>Power in Rsc: %1</translation>
+    </message>
+    <message>
+        <source>Monte Carlo: %1 gebaute Wandler aus Startwert %2; %3 davon erfüllen die Prüfungen des Entwurfs (%4).</source>
+        <translation>Monte Carlo: %1 built converters from seed %2; %3 of them meet the design&apos;s checks (%4).</translation>
+    </message>
+    <message>
+        <source>%1: Mittel %2, von %3 bis %4 (typischer Entwurf: %5)</source>
+        <translation>%1: mean %2, from %3 to %4 (typical design: %5)</translation>
+    </message>
+    <message>
+        <source>  %1 … %2: %3</source>
+        <translation>  %1 … %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
