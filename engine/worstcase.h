@@ -5,8 +5,12 @@
 // is held to (if any), whether it holds, and why, in one sentence.
 //
 // A row's lowest and highest values come from two draws: each spreading at the end of its range
-// that lowers (raises) the quantity, found by moving it alone from the typical draw. Each
-// quantity of the model moves one way with each spreading, so that these draws are its corners.
+// that lowers (raises) the quantity, found by moving it alone from the typical draw. Most
+// quantities move one way with each spreading, so that these draws are their corners. The
+// peak, the output current, the ripple and the junction temperature change their regime
+// within the ranges (see pulses.h); their corners are searched on from the extreme draw met so
+// far. For a design that carries its output current at every corner the search reaches the
+// extremes the Monte Carlo meets; for one that does not, a draw may lie beyond them.
 
 #include <optional>
 #include <string_view>
@@ -53,6 +57,9 @@ struct WorstCaseOutcome {
 };
 
 WorstCase WorstCaseOf(const BuiltConverter& converter);
+
+// The figure of a converter that the row named `key` ranges over; none for another key.
+std::optional<double> RowFigure(const Operating& figures, std::string_view key);
 WorstCaseOutcome ComputeWorstCase(const PassRecord& record, const PartFacts& facts);
 
 // The unit symbol of a temperature, and a figure with it ("85,3 °C"): engineering prefixes make

@@ -15,6 +15,7 @@
 #include "engine/partstress.h"
 #include "engine/ratings.h"
 #include "engine/worstcase.h"
+#include "tests/randomstate.h"
 
 using namespace ferolan;
 
@@ -331,6 +332,32 @@ class WorstCaseTest : public QObject {
         // Every corner holds for 50 mA, so every drawn converter meets the checks.
         QVERIFY(w.AllHeld());
         QCOMPARE(summary.meeting, summary.designs);
+    }
+
+    // Any design the window can hold, with its default part facts: where the output current
+    // holds at every corner (no draw changes the converter's regime so far that it stops
+    // carrying its load), no drawn converter lies beyond any row's corners.
+    void drawn_converters_stay_within_the_corners_of_designs_that_carry_their_load() {
+        std::mt19937 dice(26);
+        int designs = 0;
+        for (int i = 0; i < 400 && designs < 40; ++i) {
+            const DesignState state = testing::RandomState(dice);
+            const WorstCaseOutcome outcome = ComputeWorstCase(Evaluate(state).record, state.facts);
+            if (!outcome.worstCase || !RowOf(*outcome.worstCase, "output_current_max_A").held)
+                continue;
+            ++designs;
+            const WorstCase& w = *outcome.worstCase;
+            MonteCarlo draws(w.converter, std::uint64_t(i));
+            for (int k = 0; k < 200; ++k) {
+                const Sample sample = draws.Next();
+                for (const CornerRow& row : w.corners) {
+                    const double x = *RowFigure(sample.figures, row.key);
+                    const double slack = 1e-9 * std::max(std::fabs(row.min), std::fabs(row.max));
+                    QVERIFY2(x >= row.min - slack && x <= row.max + slack, row.key.data());
+                }
+            }
+        }
+        QVERIFY(designs >= 10);
     }
 };
 
