@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "cli/clitexts.h"
 #include "cli/console.h"
@@ -61,6 +62,13 @@ void Cell(std::string& line, std::string_view text, std::size_t width) {
     line.append(w < width ? width - w : 1, ' ');
 }
 
+// The line without the blanks that padded its last cell.
+void EndLine(std::string& text, std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line;
+    text += '\n';
+}
+
 void AsBuiltText(std::string& text, const WorstCaseReport& r) {
     const std::size_t nameWidth = NameWidth(r.asBuilt);
     text += Translated(texts::kAsBuiltHeading) + '\n';
@@ -68,14 +76,14 @@ void AsBuiltText(std::string& text, const WorstCaseReport& r) {
     Cell(head, "", nameWidth);
     Cell(head, Translated(texts::kDesignColumn), kNumberWidth);
     head += Translated(texts::kBuiltColumn);
-    text += head + '\n';
+    EndLine(text, head);
     for (const AsBuiltRow& row : r.asBuilt) {
         std::string line;
         Cell(line, Translated(row.name), nameWidth);
         const bool share = row.key == "efficiency";
         Cell(line, share ? Percent(row.design) : Shown(row.design, row.unit), kNumberWidth);
         line += share ? Percent(row.built) : Shown(row.built, row.unit);
-        text += line + '\n';
+        EndLine(text, line);
     }
     text += Translated(texts::kPartsHeading) + '\n';
     const BuiltConverter& c = r.worstCase.converter;
@@ -100,7 +108,7 @@ void CornersText(std::string& text, const WorstCase& w) {
          {texts::kMinColumn, texts::kTypicalColumn, texts::kMaxColumn, texts::kLimitColumn}) {
         Cell(head, Translated(column), kNumberWidth);
     }
-    text += head + '\n';
+    EndLine(text, head);
     for (const CornerRow& row : w.corners) {
         std::string line;
         Cell(line, Translated(row.name), nameWidth);
@@ -114,7 +122,7 @@ void CornersText(std::string& text, const WorstCase& w) {
                                : row.warning ? texts::kWarning
                                              : texts::kHeld);
         }
-        text += line + '\n';
+        EndLine(text, line);
         text += "    " + Filled(row.reason) + '\n';
     }
 }
@@ -278,6 +286,32 @@ std::string WorstCaseJson(const WorstCaseReport& r) {
 
 // --- CSV ------------------------------------------------------------------------------------
 
+// One line of the table; a cell without a value stays empty.
+struct CsvRow {
+    std::string_view section;
+    std::string_view quantity;
+    std::optional<double> design, min, typical, max, limit;
+    std::optional<bool> held;
+    std::string reason;
+};
+
+void WriteRow(CsvLine& line, const CsvRow& row) {
+    line.Text(row.section);
+    line.Text(row.quantity);
+    for (const std::optional<double>& x : {row.design, row.min, row.typical, row.max, row.limit}) {
+        if (x)
+            line.Number(*x);
+        else
+            line.Empty();
+    }
+    if (row.held)
+        line.Integer(*row.held ? 1 : 0);
+    else
+        line.Empty();
+    line.Text(row.reason);
+    line.End();
+}
+
 std::string WorstCaseCsv(const WorstCaseReport& r) {
     std::string text;
     CsvLine line(text);
@@ -287,47 +321,28 @@ std::string WorstCaseCsv(const WorstCaseReport& r) {
     }
     line.End();
     for (const AsBuiltRow& row : r.asBuilt) {
-        line.Text("as_built");
-        line.Text(row.key);
-        line.Number(row.design);
-        line.Empty();
-        line.Number(row.built);
-        for (int i = 0; i < 4; ++i) line.Empty();
-        line.End();
+        WriteRow(line, {"as_built", row.key, row.design, {}, row.built, {}, {}, {}, {}});
     }
     for (const CornerRow& row : r.worstCase.corners) {
-        line.Text("corner");
-        line.Text(row.key);
-        line.Empty();
-        line.Number(row.min);
-        line.Number(row.typical);
-        line.Number(row.max);
-        if (row.check == CornerCheck::None)
-            line.Empty();
-        else
-            line.Number(row.limit);
-        line.Integer(row.held ? 1 : 0);
-        line.Text(Filled(row.reason));
-        line.End();
+        const std::optional<double> limit =
+            row.check == CornerCheck::None ? std::nullopt : std::optional<double>(row.limit);
+        WriteRow(line, {"corner",
+                        row.key,
+                        {},
+                        row.min,
+                        row.typical,
+                        row.max,
+                        limit,
+                        row.held,
+                        Filled(row.reason)});
     }
     const TConverterMode topology = r.worstCase.converter.topology;
     for (int i = 0; i < kLossPartCount; ++i) {
-        if (!HasLoss(topology, LossPart(i))) continue;
-        line.Text("loss_W");
-        line.Text(LossKey(LossPart(i)));
-        line.Empty();
-        line.Empty();
-        line.Number(r.fullLoad.by_part_W[i]);
-        for (int k = 0; k < 4; ++k) line.Empty();
-        line.End();
+        const LossPart part = LossPart(i);
+        if (!HasLoss(topology, part)) continue;
+        WriteRow(line, {"loss_W", LossKey(part), {}, {}, r.fullLoad.of(part), {}, {}, {}, {}});
     }
-    line.Text("efficiency");
-    line.Text("efficiency");
-    line.Empty();
-    line.Empty();
-    line.Number(r.fullLoad.efficiency);
-    for (int k = 0; k < 4; ++k) line.Empty();
-    line.End();
+    WriteRow(line, {"efficiency", "efficiency", {}, {}, r.fullLoad.efficiency, {}, {}, {}, {}});
     return text;
 }
 

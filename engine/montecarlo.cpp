@@ -37,10 +37,12 @@ Histogram::Histogram(double low, double high, int bins)
 
 void Histogram::Add(double x) {
     if (counts.empty()) return;
-    const int last = int(counts.size()) - 1;
-    const double width = (high - low) / double(counts.size());
-    const int bin = width > 0 ? int(std::floor((x - low) / width)) : 0;
-    ++counts[std::size_t(std::clamp(bin, 0, last))];
+    const double bins = double(counts.size());
+    // The position in bins, held within them before it becomes an index (a value far outside,
+    // or not a number, counts in an end bin).
+    const double position = high > low ? (x - low) / (high - low) * bins : 0;
+    const double held = position >= 0 ? std::min(position, bins - 1) : 0;
+    ++counts[std::size_t(held)];
 }
 
 double Histogram::BinLow(int bin) const {
