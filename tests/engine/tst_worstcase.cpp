@@ -294,6 +294,15 @@ class WorstCaseTest : public QObject {
         QCOMPARE(UnitInterval((std::uint64_t(1) << 11) - 1), 0.0);
     }
 
+    // Five bins of 2 over 0 … 10: a bin holds its lower edge, the highest value and anything
+    // beyond (or not a number) count in the end bins.
+    void histogram_bins_hold_every_value() {
+        Histogram h(0, 10, 5);
+        for (const double x : {-1.0, 0.0, 1.99, 2.0, 9.99, 10.0, 1e300, std::nan("")}) h.Add(x);
+        QCOMPARE(h.counts, (std::vector<long long>{4, 1, 0, 0, 3}));
+        QCOMPARE(h.BinLow(1), 2.0);
+    }
+
     void monte_carlo_repeats_with_its_seed() {
         const BuiltConverter c = StepDownCase();
         MonteCarlo first(c, 7), again(c, 7), other(c, 8);
