@@ -114,6 +114,9 @@ class Parser {
         } else if (option->bit == kTakesFormat) {
             if (invocation_.format) return Fail({texts::kGivenTwice, {Text(word.name), *value}});
             invocation_.format = std::move(*value);
+        } else if (option->bit == kTakesSeed) {
+            if (invocation_.seed) return Fail({texts::kGivenTwice, {Text(word.name), *value}});
+            invocation_.seed = std::move(*value);
         } else if (option->bit == kTakesLanguage) {
             // The language itself is taken before the parse, so that every text is in it.
             if (!LanguageOfCode(*value)) return Fail({texts::kUnknownLanguage, {*value}});

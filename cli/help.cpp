@@ -5,6 +5,7 @@
 #include "cli/console.h"
 #include "cli/helptexts.h"
 #include "cli/verbs.h"
+#include "engine/montecarlo.h"
 #include "engine/sentence.h"
 #include "files/designfile.h"
 #include "files/partfactsfile.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kCallIndent = "  ";
 constexpr std::string_view kTextIndent = "      ";
 constexpr std::string_view kStatusHanging = "     ";  // under the text after "0  "
 
-constexpr std::array<std::string_view, 8> kExampleCalls = {
+constexpr std::array<std::string_view, 10> kExampleCalls = {
     "ferolan --print",
     "ferolan --print entwurf.ferolan --format json",
     "ferolan --print --set mode=step-up --set output_voltage_V=15 --set series.Cout=E12",
@@ -34,6 +35,8 @@ constexpr std::array<std::string_view, 8> kExampleCalls = {
     "ferolan --report bericht.pdf entwurf.ferolan --set series.Rsc=E12",
     "ferolan --simulate entwurf.ferolan --format json",
     "ferolan --netlist entwurf.cir entwurf.ferolan && ngspice -b entwurf.cir",
+    "ferolan --worst-case entwurf.ferolan --format json",
+    "ferolan --monte-carlo 100000 --seed 7 entwurf.ferolan > streuung.csv",
 };
 
 std::size_t Width(std::string_view utf8) {
@@ -140,6 +143,8 @@ int RunHelp(const Invocation&, Console& console) {
     text += '\n' + Wrapped(Translated(texts::kFormatsParagraph));
     text += '\n' + Wrapped(Filled({texts::kSweepParagraph, {std::to_string(kMostSweepRows)}}));
     text += '\n' + Wrapped(Translated(texts::kSimulateParagraph));
+    text += '\n' + Wrapped(Filled({texts::kWorstCaseParagraph,
+                                   {std::to_string(kMostDesigns), std::to_string(kDefaultSeed)}}));
     text += '\n' + Translated(texts::kExitParagraph) + '\n';
     for (const std::string_view status :
          {texts::kExitComputed, texts::kExitNotComputed, texts::kExitBadCall})

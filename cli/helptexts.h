@@ -52,6 +52,15 @@ inline constexpr std::string_view kKicadSummary =
                  "Schreibt den Entwurf als KiCad-Projekt in AUSGABEORDNER: Schaltplan mit Werten, "
                  "Belastungen und Footprints, eigene Symbole und das Modell des MC34063 für KiCads "
                  "Simulator.");
+inline constexpr std::string_view kWorstCaseSummary = FEROLAN_TEXT(
+    "Ferolan",
+    "Rechnet den Entwurf mit den gewählten Bauteilen nach (wie gebaut) und über die Toleranzen "
+    "der Bauteile und die Streuung des MC34063 (ungünstigste Fälle), mit den Verlusten je "
+    "Bauteil, im Format text (voreingestellt), json oder csv.");
+inline constexpr std::string_view kMonteCarloSummary = FEROLAN_TEXT(
+    "Ferolan",
+    "Zieht ANZAHL gebaute Wandler zufällig innerhalb der Toleranzen und der Streuung und gibt "
+    "je Wandler eine CSV-Zeile aus, danach eine Zusammenfassung auf der Fehlerausgabe.");
 inline constexpr std::string_view kHelpSummary = FEROLAN_TEXT("Ferolan", "Zeigt diese Hilfe.");
 inline constexpr std::string_view kVersionSummary = FEROLAN_TEXT("Ferolan", "Zeigt die Version.");
 
@@ -115,6 +124,23 @@ inline constexpr std::string_view kSimulateParagraph = FEROLAN_TEXT(
     "simulations mit einem Eintrag je Lauf aus, csv die Kurvenformen je Zeitpunkt. Rückgabewert "
     "0, wenn jedes Urteil erfüllt ist, sonst 1, mit dem Grund auf der Fehlerausgabe. ngspice "
     "(libngspice.so.0) wird erst für die Simulation geladen.");
+// %1 the most designs of the Monte Carlo, %2 its default seed.
+inline constexpr std::string_view kWorstCaseParagraph = FEROLAN_TEXT(
+    "Ferolan",
+    "--worst-case nimmt jedes Bauteil mit seinem Wert aus der Reihe oder dem Wert, den der "
+    "Entwurf unter parts angibt, und seiner Toleranz (L, Ct, Cout aus den Angaben zu den "
+    "Bauteilen, die Widerstände nach ihrer E-Reihe), den MC34063 mit der Streuung seines "
+    "Datenblatts. Jede Zeile der ungünstigsten Fälle nennt Minimum, typischen Wert, Maximum, "
+    "die Grenze, ob sie eingehalten ist, und den Grund. json gibt ein Objekt mit as_built, "
+    "corners (je Zeile quantity, min, typical, max, limit, held, reason), "
+    "junction_temperature_max_C, losses_W je Bauteil, efficiency, part_stress und curves aus. "
+    "Rückgabewert 1, wenn eine Zeile nicht eingehalten ist, mit dem Grund auf der "
+    "Fehlerausgabe. --monte-carlo zieht ANZAHL (1 bis %1) Wandler gleichverteilt innerhalb "
+    "derselben Bereiche; --seed STARTWERT (voreingestellt %2) wählt die Folge, derselbe "
+    "Startwert gibt auf jedem Rechner dieselben Wandler. Die Zeilen enthalten design, "
+    "output_voltage_V, frequency_Hz, current_limit_A, switch_peak_A, output_current_max_A, "
+    "ripple_Vpp, junction_temperature_C und meets_checks (1, wenn der Wandler die Prüfungen "
+    "erfüllt).");
 inline constexpr std::string_view kExitParagraph = FEROLAN_TEXT("Ferolan", "Rückgabewerte:");
 inline constexpr std::string_view kExitComputed = FEROLAN_TEXT(
     "Ferolan",

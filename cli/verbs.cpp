@@ -24,6 +24,11 @@ constexpr std::array kVerbs = std::to_array<Verb>({
      kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kNetlistSummary, RunNetlist},
     {"--kicad", "", FEROLAN_TEXT("Ferolan", "AUSGABEORDNER"),
      kTakesFile | kTakesSettings | kTakesLanguage, helptexts::kKicadSummary, RunKicad},
+    {"--worst-case", "", "", kTakesFile | kTakesSettings | kTakesFormat | kTakesLanguage,
+     helptexts::kWorstCaseSummary, RunWorstCase},
+    {"--monte-carlo", "", FEROLAN_TEXT("Ferolan", "ANZAHL"),
+     kTakesFile | kTakesSettings | kTakesSeed | kTakesLanguage, helptexts::kMonteCarloSummary,
+     RunMonteCarlo},
     {"--help", "-h", "", kTakesLanguage,
      helptexts::kHelpSummary, RunHelp},
     {"--version", "", "", kTakesNothing,
@@ -34,6 +39,7 @@ constexpr std::array kOptions = std::to_array<Option>({
     // name, the verbs' bit that admits it, its value, whether it repeats
     {"--set", kTakesSettings, FEROLAN_TEXT("Ferolan", "SCHLÜSSEL=WERT"), true},
     {"--format", kTakesFormat, "text|json|csv", false},
+    {"--seed", kTakesSeed, FEROLAN_TEXT("Ferolan", "STARTWERT"), false},
     {"--language", kTakesLanguage, "de|en", false},
 });
 // clang-format on

@@ -24,6 +24,7 @@ inline constexpr Takes kTakesFile = 1u << 0;      // a design file, FILE, or "-"
 inline constexpr Takes kTakesSettings = 1u << 1;  // --set KEY=VALUE, any number of them
 inline constexpr Takes kTakesFormat = 1u << 2;    // --format NAME
 inline constexpr Takes kTakesLanguage = 1u << 3;  // --language de|en, every verb
+inline constexpr Takes kTakesSeed = 1u << 4;      // --seed S, the Monte Carlo's
 
 // The exit statuses.
 inline constexpr int kExitComputed = 0;     // the design was computed
@@ -56,6 +57,7 @@ struct Invocation {
     std::optional<std::string> file;  // the design file's name as given
     std::vector<std::string> settings;
     std::optional<std::string> format;
+    std::optional<std::string> seed;
 };
 
 std::span<const Verb> Verbs();
@@ -68,6 +70,8 @@ int RunReport(const Invocation& invocation, Console& console);
 int RunSimulate(const Invocation& invocation, Console& console);
 int RunNetlist(const Invocation& invocation, Console& console);
 int RunKicad(const Invocation& invocation, Console& console);
+int RunWorstCase(const Invocation& invocation, Console& console);
+int RunMonteCarlo(const Invocation& invocation, Console& console);
 int RunHelp(const Invocation& invocation, Console& console);
 int RunVersion(const Invocation& invocation, Console& console);
 

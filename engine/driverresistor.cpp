@@ -14,11 +14,6 @@ namespace {
 
 using namespace mc34063;
 
-// The voltage from pin 8 to pin 2 in the data sheet's test of the driven switch: what is left
-// of Vcc once 82 Ω carry a twentieth of 1.0 A. 0.9 V.
-constexpr double kDriverVoltage =
-    double(kDrivenTestSupply - kDrivenTestResistor * kDrivenTestCurrent / kDrivenForcedGain);
-
 // The largest value of the series not above x > 0. A series table holds one decade as mantissa
 // × 100 and closes with 1000, so the decade's last entry not above x's mantissa is the value.
 double SeriesValueNotAbove(int series, double x) {

@@ -18,9 +18,16 @@
 
 #include <optional>
 
+#include "engine/mc34063.h"
 #include "engine/pass.h"
 
 namespace ferolan {
+
+// The voltage from pin 8 to pin 2 in the data sheet's test of the driven switch: what is left
+// of Vcc once 82 Ω carry a twentieth of 1.0 A. 0.9 V.
+inline constexpr double kDriverVoltage =
+    double(mc34063::kDrivenTestSupply -
+           mc34063::kDrivenTestResistor * mc34063::kDrivenTestCurrent / mc34063::kDrivenForcedGain);
 
 // The series R is chosen from: E12.
 inline constexpr int kDriverResistorSeries = 2;

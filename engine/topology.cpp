@@ -15,8 +15,7 @@ constexpr int kPeakPerOutputCurrent = 2;  // the switch peak current is twice Io
 constexpr int kCtPerTon = 4;              // Ct = 4 × ton / 100000: 4·10⁻⁵ F per second of ton
 constexpr int kCtPerTonScale = 100000;
 constexpr int kStepDownCoutDivisor = 8;
-constexpr int kRbePerHfe = 10;                     // Ω·A: Rbe = 10 × hfe / Ipeak
-constexpr long double kBaseEmitterVoltage = 0.8L;  // V of the external transistor
+constexpr int kRbePerHfe = 10;  // Ω·A: Rbe = 10 × hfe / Ipeak
 
 // --- The topology table ------------------------------------------------------------------
 

@@ -21,6 +21,9 @@ TConverterMode Topology(TConverterMode mode);
 inline constexpr TRoundKind kRbeKind = rkNearest;
 inline constexpr TRoundKind kRbKind = rkUp;
 
+// The external transistor's base-emitter voltage while it conducts, as the drive equations take it.
+inline constexpr long double kBaseEmitterVoltage = 0.8L;  // V
+
 // The validity condition Dmin > 0: false when Dmin is zero, negative or not a number.
 // Reads `mode` and the voltages only.
 bool TopologyValid(const TDesignInput& input);

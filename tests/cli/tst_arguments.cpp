@@ -57,16 +57,17 @@ void ArgumentsTest::bad_arguments_are_refused_with_status_2_data() {
                                << "Fehler: --print und --help lassen sich nicht zusammen";
     QTest::addRow("option without a verb")
         << QStringList{"--format", "json"}
-        << "Fehler: Es fehlt ein Befehl, zu dem --format gehört: --print, --simulate.";
+        << "Fehler: Es fehlt ein Befehl, zu dem --format gehört: --print, --simulate, "
+           "--worst-case.";
     // The language belongs to the window as well: what misses a command is the setting.
     QTest::addRow("the language and a setting without a verb")
         << QStringList{"--language", "de", "--set", "mode=step-up"}
         << "Fehler: Es fehlt ein Befehl, zu dem --set gehört: --print, --sweep, --report, "
-           "--simulate, --netlist, --kicad.";
+           "--simulate, --netlist, --kicad, --worst-case, --monte-carlo.";
     QTest::addRow("the language alone, without a verb")
         << QStringList{"--language=de"}
         << "Fehler: Es fehlt ein Befehl: --print, --sweep, --report, --simulate, --netlist, "
-           "--kicad, --help, --version.";
+           "--kicad, --worst-case, --monte-carlo, --help, --version.";
     QTest::addRow("--set without its value")
         << QStringList{"--print", "--set"} << "Fehler: --set braucht einen Wert: SCHLÜSSEL=WERT.";
     QTest::addRow("--sweep without its value")
