@@ -98,11 +98,11 @@ void PageBreaksTest::spans_go_onto_pages() {
 // with the next, which the body rows name as their header; an empty paragraph is no span.
 void PageBreaksTest::a_documents_headings_and_rows_are_its_spans() {
     QTextDocument document;
-    document.setHtml(QStringLiteral(
-        "<h2>Stückliste</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-        "style=\"border-collapse: collapse\"><thead><tr><th>Ref</th>"
-        "<th>Teil</th></tr></thead><tr><td>L</td><td>Spule<br>1 A<br>2 A</td></tr>"
-        "<tr><td>C</td><td>Kondensator</td></tr></table><p></p><p>Ende</p>"));
+    document.setHtml(
+        QStringLiteral("<h2>Stückliste</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                       "style=\"border-collapse: collapse\"><thead><tr><th>Ref</th>"
+                       "<th>Teil</th></tr></thead><tr><td>L</td><td>Spule<br>1 A<br>2 A</td></tr>"
+                       "<tr><td>C</td><td>Kondensator</td></tr></table><p></p><p>Ende</p>"));
     document.setTextWidth(400);
     const std::vector<PageSpan> spans = SpansOf(document);
     QCOMPARE(spans.size(), std::size_t(5));
