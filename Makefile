@@ -27,13 +27,17 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: all deps build run test test-unit test-sanitize test-fuzz test-valgrind random-session \
+.PHONY: all deps deps-kicad build run test test-unit test-sanitize test-fuzz test-valgrind random-session \
 	update-translations format check-format clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
+
+# KiCad for the tests that check the exported projects with kicad-cli; they skip without it.
+deps-kicad:
+	@scripts/install-deps.sh --kicad
 
 build: deps
 	cmake -S . -B $(BUILD) $(call generator,$(BUILD)) $(CMAKE_FLAGS) $(SUITE_FLAGS)
@@ -44,7 +48,7 @@ run: build
 
 test: test-unit test-sanitize test-fuzz test-valgrind
 
-test-unit: build
+test-unit: build deps-kicad
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite a second time, built with the sanitizers by the same compiler (at -O1).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are missing, then KiCad for
-# the tests of the exported KiCad projects (kicad-cli 9), which Debian 12 has in its backports.
+# Installs the Debian packages of scripts/debian-packages.txt that are missing. With --kicad,
+# also KiCad for the tests of the exported KiCad projects (kicad-cli 9), which Debian 12 has in
+# its backports: the tests need it, building and running the program do not.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 sudo=()
@@ -24,7 +25,7 @@ fi
 # KiCad 9: on Debian 12 (bookworm) from bookworm-backports, whose source is added when missing;
 # later releases have it in their own archive. Without its recommends (the symbol, footprint
 # and 3D libraries): the tests need kicad-cli alone.
-if ! command -v kicad-cli >/dev/null; then
+if [[ "${1:-}" == --kicad ]] && ! command -v kicad-cli >/dev/null; then
     codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     release=()
     if [[ "$codename" == bookworm ]]; then
