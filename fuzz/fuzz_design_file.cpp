@@ -16,10 +16,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/inputtable.h"
 #include "engine/ratings.h"
 #include "files/designfile.h"
 #include "fuzzchecks.h"
+#include "holdable.h"
 
 using namespace ferolan;
 using ferolan::fuzz::Fail;
@@ -38,39 +38,6 @@ void CheckSentence(const Sentence& sentence) {
     }
 }
 
-void CheckHoldable(const DesignState& state) {
-    Require(state.mode >= cmStepDown && state.mode <= cmStepUpDown, "mode out of range");
-    for (const InputEntry& entry : InputEntries()) {
-        const InputRange range = WindowRange(entry.input, state.mode);
-        const int value = state.at(entry.input);
-        if (value < range.min || value > range.max)
-            Fail("input " + std::string(Name(entry.input)) +
-                 " out of its range: " + std::to_string(value));
-        const int step = state.step(entry.input);
-        Require(step == entry.step || (entry.range.clamped && IsStepChoice(step)),
-                "a step the menu does not offer");
-    }
-    Require(state.at(Input::ua) != 0 || state.at(Input::uan) == 0, "tenths of 0 volts out");
-    for (const SeriesBoxEntry& entry : SeriesBoxEntries()) {
-        const int series = state.at(entry.box);
-        Require(series >= 0 && series < SeriesOffered(entry.box), "a series the box lacks");
-    }
-    const PartFacts& facts = state.facts;
-    for (const double resistance : {facts.inductor_resistance_Ohm, facts.cout_esr_Ohm})
-        Require(resistance >= 0 && resistance <= kMaxPartResistanceOhm, "a resistance out");
-    for (const double tolerance : {facts.tolerance_L, facts.tolerance_Ct, facts.tolerance_Cout})
-        Require(tolerance >= 0 && tolerance <= kMaxTolerance, "a tolerance out");
-    Require(kMinAmbientC <= facts.ambient_min_C && facts.ambient_min_C <= facts.ambient_max_C &&
-                facts.ambient_max_C <= kMaxAmbientC,
-            "an ambient range out or reversed");
-    for (const std::optional<double>& inHand : facts.inHand)
-        Require(!inHand || (*inHand > 0 && std::isfinite(*inHand)), "a part in hand not above 0");
-    if (state.locked) {
-        Require(state.at(Input::ui_min) == state.at(Input::ui_max) &&
-                    state.at(Input::uin_min) == state.at(Input::uin_max),
-                "linked input voltages that differ");
-    }
-}
 
 }  // namespace
 
@@ -85,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckSentence(*read.error);
         return 0;
     }
-    CheckHoldable(*read.state);
+    fuzz::CheckHoldable(*read.state);
     const Evaluation evaluation = Evaluate(*read.state);
     const std::string written =
         WriteDesign(*read.state, evaluation, ComputeRatings(evaluation.record));

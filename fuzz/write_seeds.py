@@ -223,3 +223,20 @@ NOT_JSON = {
 }
 for name, data in NOT_JSON.items():
     write("fuzz_design_file", name, data)
+
+# fuzz_settings: the settings of --set, one a line, as a user types them.
+SETTINGS = {
+    "start": "",
+    "mode-and-inputs": "mode=step-up\noutput_voltage_V=24\noutput_current_mA=150",
+    "parts-in-hand": "parts.L=220e-6\nparts.Ct=1e-9\nparts.Rsc=0.22\nparts.Cout=4.7e-4",
+    "parts-facts": "parts.tolerance_L_percent=50\nparts.cout_esr_Ohm=100\nparts.package=SOIC-8\n"
+    "parts.ambient_max_C=150\nparts.ambient_min_C=-55",
+    "parts-cleared": "parts.R1=1e3\nparts.R1=",
+    "step-up-down-drive": "mode=step-up-down\nparts.Rb=1\nparts.Rbe=1e9\ninput_voltage_min_V=3.0",
+    "refused": "parts.tolerance_Ct_percent=50.0001\nparts.L=-1\nparts.package=dip8",
+    "odd-numbers": "parts.L=1e-300\nparts.Cout=1e300\nparts.R2=nan\nparts.Ct=0x1p-30",
+    "inverter-extremes": "mode=inverter\noutput_voltage_V=-40\ninput_voltage_max_V=40\n"
+    "parts.Rsc=100",
+}
+for name, text in SETTINGS.items():
+    write("fuzz_settings", name, text.encode("utf-8"))

@@ -293,8 +293,9 @@ class SheetWriter {
                 if (Inside(a, b, p)) on.push_back(p);
             }
             on.push_back(b);
-            std::sort(on.begin() + 1, on.end() - 1,
-                      [&](GridPoint p, GridPoint q) { return Distance(a, p) < Distance(a, q); });
+            std::sort(on.begin() + 1, on.end() - 1, [from = a](GridPoint p, GridPoint q) {
+                return Distance(from, p) < Distance(from, q);
+            });
             for (std::size_t k = 0; k + 1 < on.size(); ++k) split.push_back({on[k], on[k + 1]});
         }
         return split;
