@@ -215,11 +215,11 @@ void ScreenFitTest::report_reflows_to_its_width() {
         for (auto* table : report.findChildren<ReportTable*>()) {
             if (!table->isVisible()) continue;
             const QString name = table->objectName();
-            QString dbg;
+            QString widths;  // said when the table is wider than its view
             for (int c = 0; c < table->columnCount(); ++c)
-                dbg += QString::number(table->columnWidth(c)) + " ";
+                widths += QString::number(table->columnWidth(c)) + " ";
             QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
-                     qPrintable(name + " " + dbg + QString::number(table->viewport()->width()) +
+                     qPrintable(name + " " + widths + QString::number(table->viewport()->width()) +
                                 " " + QString::number(table->width())));
             QVERIFY2(
                 page.contains(QRect(table->mapTo(area->widget(), QPoint(0, 0)), table->size())),
