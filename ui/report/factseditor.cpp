@@ -292,15 +292,20 @@ QString FactsEditor::TextOf(const Field& field, const PartFacts& facts) const {
     return FromUtf8(ValueText(value * row.scale, false));
 }
 
+// A value is taken when the field is left or Enter is pressed: while typing, "0,1" passes
+// through "0" and "0,", which are not what is meant. A field marked red turns back as soon as
+// its text reads as a valid value.
 void FactsEditor::edited(Field& field, bool finished) {
     QString why;
     const std::optional<double> value = read(field, why);
     if (!why.isEmpty()) {
-        // While typing, "0," is on its way to "0,1": it turns red only once the field is left.
         if (finished || field.bad) markBad(field, why);
         return;
     }
-    apply(field, value);
+    if (finished)
+        apply(field, value);
+    else
+        clearBad(field);
 }
 
 std::optional<double> FactsEditor::read(const Field& field, QString& why) const {

@@ -8,9 +8,9 @@
 //
 // A value is typed as the window writes numbers: the regional decimal separator, an SI prefix
 // where the part wants one ("220µ", "220u", "4,7k"), the unit optional. An empty field means
-// the default, for a part the series value, which its field shows greyed. A value is applied
-// as soon as it reads as a valid one; a field left with a text that is not turns red and says
-// why in its tooltip and under the section, and the design keeps its value.
+// the default, for a part the series value, which its field shows greyed. A value is taken when
+// the field is left or Enter is pressed; a text that is no valid value turns the field red and
+// says why in its tooltip and under the section, and the design keeps its value.
 
 #include <QWidget>
 #include <optional>
