@@ -62,7 +62,8 @@ RealSimulations& Real() {
 // sentence that names the design's output current, so that the report shows whose it is.
 Simulation Named(const DesignState& design) {
     Simulation simulation;
-    simulation.reason = Sentence{simulationtexts::kRefused, {std::to_string(design.at(Input::current))}};
+    simulation.reason =
+        Sentence{simulationtexts::kRefused, {std::to_string(design.at(Input::current))}};
     return simulation;
 }
 
@@ -109,7 +110,8 @@ QStringList VisibleTexts(const ReportWindow& report, const QString& name) {
 const QLabel* VisibleLabelStartingWith(const ReportWindow& report, const QString& name,
                                        const QString& start) {
     for (const QLabel* label : report.findChildren<QLabel*>(name)) {
-        if (label->isVisibleTo(const_cast<ReportWindow*>(&report)) && label->text().startsWith(start))
+        if (label->isVisibleTo(const_cast<ReportWindow*>(&report)) &&
+            label->text().startsWith(start))
             return label;
     }
     return nullptr;
@@ -150,9 +152,8 @@ class ReportSimulationTest : public QObject {
 };
 
 void ReportSimulationTest::init() {
-    SetSimulator([](const DesignState& design, std::stop_token stop) {
-        return Real()(design, stop);
-    });
+    SetSimulator(
+        [](const DesignState& design, std::stop_token stop) { return Real()(design, stop); });
 }
 
 void ReportSimulationTest::cleanup() {
@@ -174,8 +175,8 @@ void ReportSimulationTest::preset_shows_its_figures_verdicts_and_pictures() {
     QVERIFY2(figures->item(0, 1)->text().endsWith(QStringLiteral(" V")),
              qPrintable(figures->item(0, 1)->text()));
     QVERIFY(figures->item(0, 2)->text().contains(QStringLiteral("gewählten Teiler")));
-    const QLabel* regulates = VisibleLabelStartingWith(report, QStringLiteral("lb_simulation_verdict"),
-                                                       QStringLiteral("Der Wandler regelt:"));
+    const QLabel* regulates = VisibleLabelStartingWith(
+        report, QStringLiteral("lb_simulation_verdict"), QStringLiteral("Der Wandler regelt:"));
     QVERIFY2(regulates != nullptr,
              qPrintable(VisibleTexts(report, QStringLiteral("lb_simulation_verdict")).join('\n')));
     QVERIFY(regulates->palette().color(QPalette::WindowText) != BadColour(report));
@@ -286,11 +287,21 @@ void ReportSimulationTest::typed_fact_reaches_the_design_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("fact");  // the part in hand's key, or the fact's member
     QTest::addColumn<double>("value");
-    QTest::newRow("coil with the micro sign") << "ed_hand_l" << "220µ" << "L" << 220e-6;
-    QTest::newRow("coil with u and the unit") << "ed_hand_l" << "220 uH" << "L" << 220e-6;
-    QTest::newRow("divider resistor in kilo-ohms") << "ed_hand_r1" << "4,7k" << "R1" << 4700.0;
-    QTest::newRow("inductor resistance") << "ed_fact_dcr" << "0,2" << "dcr" << 0.2;
-    QTest::newRow("tolerance in percent") << "ed_fact_tolerance_ct" << "10" << "ct" << 0.10;
+    QTest::newRow("coil with the micro sign") << "ed_hand_l"
+                                              << "220µ"
+                                              << "L" << 220e-6;
+    QTest::newRow("coil with u and the unit") << "ed_hand_l"
+                                              << "220 uH"
+                                              << "L" << 220e-6;
+    QTest::newRow("divider resistor in kilo-ohms") << "ed_hand_r1"
+                                                   << "4,7k"
+                                                   << "R1" << 4700.0;
+    QTest::newRow("inductor resistance") << "ed_fact_dcr"
+                                         << "0,2"
+                                         << "dcr" << 0.2;
+    QTest::newRow("tolerance in percent") << "ed_fact_tolerance_ct"
+                                          << "10"
+                                          << "ct" << 0.10;
 }
 
 void ReportSimulationTest::typed_fact_reaches_the_design() {
@@ -317,11 +328,16 @@ void ReportSimulationTest::typed_fact_reaches_the_design() {
 void ReportSimulationTest::bad_fact_is_refused_and_shown_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("not a number") << "ed_hand_l" << "abc";
-    QTest::newRow("a dot where the separator is a comma") << "ed_fact_esr" << "0.1";
-    QTest::newRow("a part of zero") << "ed_hand_rsc" << "0";
-    QTest::newRow("a tolerance above 50 %") << "ed_fact_tolerance_l" << "60";
-    QTest::newRow("the lowest temperature above the highest") << "ed_fact_ambient_min" << "60";
+    QTest::newRow("not a number") << "ed_hand_l"
+                                  << "abc";
+    QTest::newRow("a dot where the separator is a comma") << "ed_fact_esr"
+                                                          << "0.1";
+    QTest::newRow("a part of zero") << "ed_hand_rsc"
+                                    << "0";
+    QTest::newRow("a tolerance above 50 %") << "ed_fact_tolerance_l"
+                                            << "60";
+    QTest::newRow("the lowest temperature above the highest") << "ed_fact_ambient_min"
+                                                              << "60";
 }
 
 void ReportSimulationTest::bad_fact_is_refused_and_shown() {
@@ -373,8 +389,8 @@ void ReportSimulationTest::parts_only_of_the_mode_are_offered() {
     QCOMPARE(shown("ed_hand_r"), driver);
     QCOMPARE(shown("ed_hand_rb"), base);
     QCOMPARE(shown("ed_hand_rbe"), base);
-    for (const char* always : {"ed_hand_ct", "ed_hand_l", "ed_hand_rsc", "ed_hand_cout",
-                               "ed_hand_r1", "ed_hand_r2"}) {
+    for (const char* always :
+         {"ed_hand_ct", "ed_hand_l", "ed_hand_rsc", "ed_hand_cout", "ed_hand_r1", "ed_hand_r2"}) {
         QVERIFY2(shown(always), always);
         // The series value stands greyed in the empty field.
         QVERIFY(!report.findChild<QLineEdit*>(QLatin1String(always))->placeholderText().isEmpty());
@@ -432,8 +448,8 @@ void ReportSimulationTest::csv_and_pdf_hold_the_simulation() {
     QFile csv(path);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"));
-    const qsizetype header = lines.indexOf(QStringLiteral(
-        "Simulation: Eingangsspannung (V);Größe;Wert;Einheit;Simulation;Entwurf"));
+    const qsizetype header = lines.indexOf(
+        QStringLiteral("Simulation: Eingangsspannung (V);Größe;Wert;Einheit;Simulation;Entwurf"));
     QVERIFY2(header > 0, qPrintable(lines.join('\n')));
     const QStringList mean = lines[header + 1].split(u';');
     QCOMPARE(mean.value(0), QStringLiteral("12"));

@@ -102,7 +102,7 @@ std::vector<ReportLine> SummaryLines(const ReportSummary& summary);
 QString EfficiencyNote();
 
 // "eingehalten", "überschritten" or, for a check not judged, "nicht bewertbar".
-QString Verdict(const CheckLine& check);
+QString CheckVerdict(const CheckLine& check);
 
 // The report of a design as `Evaluate(state)` and `ComputeRatings(evaluation.record)` give it.
 // Numbers use the process's decimal separator, as the window's fields do.

@@ -85,10 +85,9 @@ QString ChecksHtml(const Report& report) {
     if (!report.checks.empty()) {
         html += QStringLiteral("<table class=\"lines\" cellspacing=\"0\" cellpadding=\"3\">\n");
         for (const CheckLine& check : report.checks) {
-            const QString verdict =
-                check.passed
-                    ? Escaped(Verdict(check))
-                    : QStringLiteral("<span class=\"bad\">%1</span>").arg(Escaped(Verdict(check)));
+            const QString verdict = check.passed ? Escaped(CheckVerdict(check))
+                                                 : QStringLiteral("<span class=\"bad\">%1</span>")
+                                                       .arg(Escaped(CheckVerdict(check)));
             html += QStringLiteral("<tr>") + Cell(Escaped(check.label)) +
                     Cell(Escaped(check.value)) + Cell(Escaped(check.limit)) + Cell(verdict) +
                     QStringLiteral("</tr>\n");
@@ -353,7 +352,7 @@ QString ReportText(const Report& report) {
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
     for (const CheckLine& check : report.checks) {
         text += QStringLiteral("  %1: %2 (%3) – %4\n")
-                    .arg(check.label, check.value, check.limit, Verdict(check));
+                    .arg(check.label, check.value, check.limit, CheckVerdict(check));
     }
     if (!report.fault.isEmpty()) text += QStringLiteral("  %1\n").arg(report.fault);
     for (const QString& message : report.messages) text += QStringLiteral("  %1\n").arg(message);

@@ -381,7 +381,7 @@ void ReportWindow::showChecks(const Report& report) {
         checks_->SetCell(row, kCheck, check.label);
         checks_->SetCell(row, kValue, check.value);
         checks_->SetCell(row, kLimit, check.limit);
-        SetForeground(checks_->SetCell(row, kVerdict, Verdict(check)),
+        SetForeground(checks_->SetCell(row, kVerdict, CheckVerdict(check)),
                       check.passed ? palette().brush(QPalette::Text) : QBrush(bad_));
     }
     checks_->Settle(reshaped);

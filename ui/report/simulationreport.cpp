@@ -6,6 +6,7 @@
 
 #include "engine/sentence.h"
 #include "engine/units.h"
+#include "simulation/simulationcache.h"
 #include "simulation/simulationtexts.h"
 #include "ui/report/reporttext.h"
 #include "ui/utf8text.h"

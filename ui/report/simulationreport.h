@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/partfacts.h"
-#include "simulation/simulationcache.h"
 
 namespace ferolan {
+
+// simulation/simulationcache.h: kept out of the report's header, which every export includes.
+struct SimulatedDesign;
+struct RunTraces;
 
 // A figure of a run: its value in SI units with the unit, as text, and what the design says.
 struct SimulationFigure {
