@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -142,6 +143,7 @@ struct FactsEditor::Field {
 
 FactsEditor::FactsEditor(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName(QStringLiteral("gb_facts"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     createFields();
     arrange();
     Retranslate();
@@ -195,34 +197,38 @@ void FactsEditor::createFields() {
     error_->hide();
 }
 
-// Two columns: the losses, tolerances, temperatures and package on the left, the parts in hand
-// on the right; each a label, its field and the unit.
+// Two columns, each a grid of its own so that the parts a mode lacks leave no gap: the losses,
+// tolerances, temperatures and package on the left, the parts in hand on the right; each a
+// label, its field and the unit.
 void FactsEditor::arrange() {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setColumnMinimumWidth(3, 24);
-    grid->addWidget(lossesCaption_, 0, 0, 1, 3);
-    grid->addWidget(handCaption_, 0, 4, 1, 3);
-    int left = 1;
-    int right = 1;
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    left->addWidget(lossesCaption_, 0, 0, 1, 3);
+    right->addWidget(handCaption_, 0, 0, 1, 3);
     for (Field& field : fields_) {
-        const bool hand = field.row->part.has_value();
-        int& line = hand ? right : left;
-        const int column = hand ? 4 : 0;
-        grid->addWidget(field.label, line, column);
-        grid->addWidget(field.edit, line, column + 1);
-        grid->addWidget(field.unit, line, column + 2);
-        ++line;
+        QGridLayout* grid = field.row->part ? right : left;
+        const int line = grid->rowCount();
+        grid->addWidget(field.label, line, 0);
+        grid->addWidget(field.edit, line, 1);
+        grid->addWidget(field.unit, line, 2);
         if (field.row->member == &PartFacts::ambient_max_C) {
-            grid->addWidget(packageLabel_, left, 0);
-            grid->addWidget(package_, left, 1);
-            ++left;
+            grid->addWidget(packageLabel_, line + 1, 0);
+            grid->addWidget(package_, line + 1, 1);
         }
     }
-    grid->setColumnStretch(7, 1);
+    // The gap between the columns is an item of its own: a spacing of the row would become the
+    // grids' spacing between their lines too.
+    auto* columns = new QHBoxLayout;
+    for (QGridLayout* grid : {left, right}) {
+        grid->setHorizontalSpacing(8);
+        if (grid == right) columns->addSpacing(32);
+        columns->addLayout(grid);
+        columns->setAlignment(grid, Qt::AlignTop);
+    }
+    columns->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(grid);
+    layout->addLayout(columns);
     layout->addWidget(error_);
 }
 
