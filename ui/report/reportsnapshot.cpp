@@ -1,5 +1,6 @@
 // Renders the report window into a PNG, for machines without a display; with "page", the whole
-// report page as it scrolls, not only the part the window shows. The picture is taken once the
+// report page as it scrolls, not only the part the window shows. A path ending in ".pdf"
+// exports the report the window shows as its PDF button does. The picture is taken once the
 // design's simulation has ended (or after a minute without its end).
 //   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4] [page]
 #include <QEventLoop>
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "ui/application.h"
+#include "ui/report/reportexport.h"
 #include "ui/report/reportitem.h"
 #include "ui/report/reportwindow.h"
 #include "ui/report/simulationsection.h"
@@ -33,6 +35,14 @@ int main(int argc, char* argv[]) {
         });
         QTimer::singleShot(std::chrono::minutes(1), &simulating, &QEventLoop::quit);
         simulating.exec();
+    }
+    if (path.endsWith(QLatin1String(".pdf"))) {
+        if (const std::optional<QString> error =
+                ferolan::ExportReport(report.Shown(), ferolan::ExportFormat::pdf, path)) {
+            std::fprintf(stderr, "%s\n", qPrintable(*error));
+            return 1;
+        }
+        return 0;
     }
     QWidget* shown = &report;
     if (argc > 3 && QByteArray(argv[3]) == "page")
