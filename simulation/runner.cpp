@@ -63,6 +63,11 @@ void Clear(Ngspice& ngspice) {
 
 }  // namespace
 
+bool PrepareNgspice(std::string& reason) {
+    std::lock_guard lock(RunLock());
+    return Ngspice::Instance().Ready(reason);
+}
+
 RunResult RunTransient(std::span<const std::string> netlist, std::span<const std::string> vectors,
                        double stop, std::stop_token stop_token, const RunLimits& limits) {
     std::lock_guard lock(RunLock());

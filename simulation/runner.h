@@ -39,6 +39,12 @@ struct RunResult {
     std::vector<std::vector<double>> vectors;
 };
 
+// Opens and initialises ngspice now, on the calling thread, unless it is ready; false with the
+// loader's reason when it cannot be opened. Its initialisation changes the process's working
+// folder for a moment (ngspice.cpp): a program whose other threads use relative paths opens it
+// here, on the thread that does, before the first run. Blocks while a run holds ngspice.
+bool PrepareNgspice(std::string& reason);
+
 // Runs the transient of `netlist` (a netlist with a .tran line and no .control block), waits
 // for it to reach `stop` and reads `vectors` ("time" first). Blocks while another run holds
 // ngspice. A stop request takes effect within a few milliseconds.

@@ -1641,6 +1641,105 @@
     </message>
 </context>
 <context>
+    <name>ferolan::FactsEditor</name>
+    <message>
+        <source>Gleichstromwiderstand der Spule</source>
+        <translation>DC resistance of the inductor</translation>
+    </message>
+    <message>
+        <source>ESR des Ausgangskondensators</source>
+        <translation>ESR of the output capacitor</translation>
+    </message>
+    <message>
+        <source>Toleranz von L ±</source>
+        <translation>Tolerance of L ±</translation>
+    </message>
+    <message>
+        <source>Toleranz von Ct ±</source>
+        <translation>Tolerance of Ct ±</translation>
+    </message>
+    <message>
+        <source>Toleranz von Cout ±</source>
+        <translation>Tolerance of Cout ±</translation>
+    </message>
+    <message>
+        <source>Tiefste Umgebungstemperatur</source>
+        <translation>Lowest ambient temperature</translation>
+    </message>
+    <message>
+        <source>Höchste Umgebungstemperatur</source>
+        <translation>Highest ambient temperature</translation>
+    </message>
+    <message>
+        <source>Rbe</source>
+        <translation>Rbe</translation>
+    </message>
+    <message>
+        <source>Rb</source>
+        <translation>Rb</translation>
+    </message>
+    <message>
+        <source>Rsc</source>
+        <translation>Rsc</translation>
+    </message>
+    <message>
+        <source>R (Treiber)</source>
+        <translation>R (driver)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Cout</source>
+        <translation>Cout</translation>
+    </message>
+    <message>
+        <source>R1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>R2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>Ct</source>
+        <translation>Ct</translation>
+    </message>
+    <message>
+        <source>Verluste, Toleranzen und Umgebung</source>
+        <translation>Losses, tolerances and surroundings</translation>
+    </message>
+    <message>
+        <source>Vorhandene Bauteile (leer: Wert der Reihe)</source>
+        <translation>Parts in hand (empty: the series value)</translation>
+    </message>
+    <message>
+        <source>Gehäuse des MC34063</source>
+        <translation>Package of the MC34063</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Wert. Möglich sind etwa „220µ“, „220u“, „%2“ oder „%3“.</source>
+        <translation>“%1” is no value. Values read like “220µ”, “220u”, “%2” or “%3”.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zahl. Möglich ist etwa „%2“.</source>
+        <translation>“%1” is no number. A number reads like “%2”.</translation>
+    </message>
+    <message>
+        <source>Der Wert eines Bauteils muss über 0 liegen.</source>
+        <translation>A part’s value must be above 0.</translation>
+    </message>
+    <message>
+        <source>Erlaubt sind Werte von %1 bis %2 %3.</source>
+        <translation>Values from %1 to %2 %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Die tiefste Umgebungstemperatur darf nicht über der höchsten liegen.</source>
+        <translation>The lowest ambient temperature must not lie above the highest.</translation>
+    </message>
+</context>
+<context>
     <name>ferolan::LanguageMenu</name>
     <message>
         <source>Sp&amp;rache</source>
@@ -1920,10 +2019,6 @@
         <translation>up to %1 while limiting the current</translation>
     </message>
     <message>
-        <source>Treiberwiderstand (nicht berechnet)</source>
-        <translation>Driver resistor (not computed)</translation>
-    </message>
-    <message>
         <source>Spule</source>
         <translation>Inductor</translation>
     </message>
@@ -1998,6 +2093,138 @@
     <message>
         <source>Das PDF ließ sich nicht zeichnen.</source>
         <translation>The PDF could not be drawn.</translation>
+    </message>
+    <message>
+        <source>Simulation: Eingangsspannung (V)</source>
+        <translation>Simulation: input voltage (V)</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Entwurf</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Treiberwiderstand an Pin 8</source>
+        <translation>Driver resistor at pin 8</translation>
+    </message>
+    <message>
+        <source>%1 (vorhanden)</source>
+        <translation>%1 (in hand)</translation>
+    </message>
+    <message>
+        <source>t / %1</source>
+        <translation>t / %1</translation>
+    </message>
+    <message>
+        <source>Spulenstrom</source>
+        <translation>Inductor current</translation>
+    </message>
+    <message>
+        <source>Schalterspannung</source>
+        <translation>Switch voltage</translation>
+    </message>
+    <message>
+        <source>gefordert %1, nach der Gleichung %2</source>
+        <translation>asked for %1, by the equation %2</translation>
+    </message>
+    <message>
+        <source>gefordert %1</source>
+        <translation>asked for %1</translation>
+    </message>
+    <message>
+        <source>Mittlere Ausgangsspannung</source>
+        <translation>Mean output voltage</translation>
+    </message>
+    <message>
+        <source>%1 mit dem gewählten Teiler</source>
+        <translation>%1 with the chosen divider</translation>
+    </message>
+    <message>
+        <source>Restwelligkeit</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom der Spule im Betrieb</source>
+        <translation>Inductor peak current in operation</translation>
+    </message>
+    <message>
+        <source>Ipeak %1, Strombegrenzung %2</source>
+        <translation>Ipeak %1, current limit %2</translation>
+    </message>
+    <message>
+        <source>Spitzenstrom der Spule beim Einschalten</source>
+        <translation>Inductor peak current at power-on</translation>
+    </message>
+    <message>
+        <source>Nennstrom der Spule %1</source>
+        <translation>inductor rating %1</translation>
+    </message>
+    <message>
+        <source>Längste Einschaltzeit</source>
+        <translation>Longest on-time</translation>
+    </message>
+    <message>
+        <source>ton %1</source>
+        <translation>ton %1</translation>
+    </message>
+    <message>
+        <source>Pulsrate</source>
+        <translation>Pulse rate</translation>
+    </message>
+    <message>
+        <source>zur Information: der MC34063 lässt Takte aus</source>
+        <translation>for information: the MC34063 skips cycles</translation>
+    </message>
+    <message>
+        <source>Anlaufzeit bis 90 % der Ausgangsspannung</source>
+        <translation>Start-up time to 90 % of the output voltage</translation>
+    </message>
+    <message>
+        <source>nicht erreicht</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>Mittlerer Eingangsstrom</source>
+        <translation>Mean input current</translation>
+    </message>
+    <message>
+        <source>Schätzung der Bauteilbelastungen %1</source>
+        <translation>the part ratings’ estimate %1</translation>
+    </message>
+    <message>
+        <source>Bei %1 Eingang</source>
+        <translation>At %1 input</translation>
+    </message>
+    <message>
+        <source>Im Schaltkreis hat die Spule %1 Gleichstromwiderstand und der Ausgangskondensator %2 ESR.</source>
+        <translation>In the circuit the inductor has %1 DC resistance and the output capacitor %2 ESR.</translation>
+    </message>
+    <message>
+        <source>Dieser Entwurf ist noch nicht simuliert.</source>
+        <translation>This design is not simulated yet.</translation>
+    </message>
+    <message>
+        <source>Einschalten: Ausgangsspannung über die ganze Simulation</source>
+        <translation>Power-on: the output voltage over the whole simulation</translation>
+    </message>
+    <message>
+        <source>Die letzten 200 µs: Ausgangsspannung, Spulenstrom, Schalterspannung</source>
+        <translation>The last 200 µs: output voltage, inductor current, switch voltage</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2364,48 @@
     <message>
         <source>Bewertung</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Bauteile und Umgebung</source>
+        <translation>Parts and surroundings</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::SimulationSection</name>
+    <message numerus="yes">
+        <source>Mit ngspice simuliert: %n Zeitpunkte in %1 Rechenzeit.</source>
+        <translation>
+            <numerusform>Simulated with ngspice: %n time point in %1 of processor time.</numerusform>
+            <numerusform>Simulated with ngspice: %n time points in %1 of processor time.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Simulation &amp;abbrechen</source>
+        <translation>Cancel si&amp;mulation</translation>
+    </message>
+    <message>
+        <source>Simulation abbrechen</source>
+        <translation>Cancel simulation</translation>
+    </message>
+    <message>
+        <source>Simulation läuft</source>
+        <translation>Simulation running</translation>
+    </message>
+    <message>
+        <source>Ergebnisse der Simulation</source>
+        <translation>Results of the simulation</translation>
+    </message>
+    <message>
+        <source>Die Simulation beginnt, sobald die Eingabe ruht.</source>
+        <translation>The simulation starts as soon as the typing rests.</translation>
+    </message>
+    <message>
+        <source>ngspice simuliert den Entwurf …</source>
+        <translation>ngspice simulates the design …</translation>
     </message>
 </context>
 <context>

@@ -296,7 +296,11 @@ void ReportTest::report_follows_what_is_typed_in_the_window() {
 
     const Report& shown = report.Shown();
     QVERIFY(!(shown == before));
-    QVERIFY(shown == BuildReport(window.form().State()));
+    // The window's report has its simulation section besides.
+    Report built = BuildReport(window.form().State());
+    QVERIFY(shown.simulation.has_value());
+    built.simulation = shown.simulation;
+    QVERIFY(shown == built);
     QCOMPARE(Part(shown, "L")->ratings.value(0), saturation);
     // The parts the window computes carry the window's own texts.
     const struct {
@@ -615,7 +619,7 @@ void ReportTest::report_checks_the_highest_peak_at_the_input_that_sets_it() {
     QCOMPARE(peakCheck.value, peak);
     QCOMPARE(peakCheck.passed, passed);
     QVERIFY(peakCheck.judged);
-    QCOMPARE(Verdict(peakCheck), passed ? QString("eingehalten") : QString("überschritten"));
+    QCOMPARE(CheckVerdict(peakCheck), passed ? QString("eingehalten") : QString("überschritten"));
     const ReportLine* at =
         RatingLine(shown, Text(DescriptionFor(*KeyOfFigure(&Ratings::peak_input_V), shown.mode)));
     QVERIFY(at != nullptr);
@@ -687,7 +691,7 @@ void ReportTest::design_without_ratings_says_why() {
     // messages".
     for (const CheckLine& check : shown.checks) {
         QVERIFY(!check.judged && !check.passed);
-        QCOMPARE(Verdict(check), QString("nicht bewertbar"));
+        QCOMPARE(CheckVerdict(check), QString("nicht bewertbar"));
     }
     for (const QString& report : {text, html}) {
         QVERIFY(!report.contains("eingehalten"));

@@ -149,7 +149,7 @@ QString EfficiencyNote() {
     return Texts::tr("Der Wirkungsgrad enthält die Verluste in Spule und Kondensatoren nicht.");
 }
 
-QString Verdict(const CheckLine& check) {
+QString CheckVerdict(const CheckLine& check) {
     if (!check.judged) return Texts::tr("nicht bewertbar");
     return check.passed ? Texts::tr("eingehalten") : Texts::tr("überschritten");
 }

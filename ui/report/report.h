@@ -11,6 +11,7 @@
 
 #include "engine/designstate.h"
 #include "engine/ratings.h"
+#include "ui/report/simulationreport.h"
 #include "ui/report/waveform.h"
 
 namespace ferolan {
@@ -88,6 +89,9 @@ struct Report {
     QString noRatings;
     std::optional<ReportSummary> summary;
     std::optional<WaveformShape> waveform;
+    // The section "Simulation", where the report has one: the report window's, which simulates
+    // the design it shows. None in the report of a design file written without the window.
+    std::optional<SimulationReport> simulation;
 
     bool HasRatings() const { return noRatings.isEmpty(); }
     friend bool operator==(const Report&, const Report&) = default;
@@ -98,7 +102,7 @@ std::vector<ReportLine> SummaryLines(const ReportSummary& summary);
 QString EfficiencyNote();
 
 // "eingehalten", "überschritten" or, for a check not judged, "nicht bewertbar".
-QString Verdict(const CheckLine& check);
+QString CheckVerdict(const CheckLine& check);
 
 // The report of a design as `Evaluate(state)` and `ComputeRatings(evaluation.record)` give it.
 // Numbers use the process's decimal separator, as the window's fields do.

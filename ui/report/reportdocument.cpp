@@ -17,6 +17,7 @@
 #include "ui/report/pagebreaks.h"
 #include "ui/report/report.h"
 #include "ui/report/reportformats.h"
+#include "ui/report/simulationpictures.h"
 
 namespace ferolan {
 
@@ -36,7 +37,8 @@ class PictureObjects : public QObject, public QTextObjectInterface {
     PictureObjects(const Report& report, QObject* parent)
         : QObject(parent),
           schematic_(SchematicSvg(report.picture)),
-          waveform_(report.waveform.value_or(WaveformShape{})) {}
+          waveform_(report.waveform.value_or(WaveformShape{})),
+          simulation_(report.simulation.value_or(SimulationReport{})) {}
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
         const QTextImageFormat image = format.toImageFormat();
@@ -50,12 +52,33 @@ class PictureObjects : public QObject, public QTextObjectInterface {
             schematic_.render(painter, rect);
         } else if (name == kWaveformObject) {
             DrawWaveform(*painter, rect, waveform_, PrintColours());
+        } else if (const RunTraces* traces = tracesOf(name, kPowerOnObject)) {
+            DrawPowerOn(*painter, rect, *traces, targetOf(name, kPowerOnObject), PrintColours());
+        } else if (const RunTraces* traces = tracesOf(name, kLastWindowObject)) {
+            DrawLastWindow(*painter, rect, *traces, PrintColours());
         }
     }
 
   private:
+    // The run a simulation picture's name ends in.
+    static std::optional<std::size_t> RunOf(const QString& name, QLatin1StringView prefix) {
+        if (!name.startsWith(prefix)) return std::nullopt;
+        bool number = false;
+        const uint run = name.mid(prefix.size()).toUInt(&number);
+        return number ? std::optional<std::size_t>(run) : std::nullopt;
+    }
+    const RunTraces* tracesOf(const QString& name, QLatin1StringView prefix) const {
+        const std::optional<std::size_t> run = RunOf(name, prefix);
+        return run ? simulation_.Traces(*run) : nullptr;
+    }
+    double targetOf(const QString& name, QLatin1StringView prefix) const {
+        const std::optional<std::size_t> run = RunOf(name, prefix);
+        return run && *run < simulation_.runs.size() ? simulation_.runs[*run].targetVoltage : 0;
+    }
+
     QSvgRenderer schematic_;
     WaveformShape waveform_;
+    SimulationReport simulation_;
 };
 
 // Turns the HTML's images with a picture name into objects that PictureObjects draws.
@@ -65,7 +88,7 @@ void MakePictureObjects(QTextDocument& document) {
             const QTextCharFormat format = fragment.fragment().charFormat();
             if (!format.isImageFormat()) continue;
             const QString name = format.toImageFormat().name();
-            if (name != kSchematicObject && name != kWaveformObject) continue;
+            if (!name.startsWith(QLatin1StringView("ferolan-picture:"))) continue;
             QTextCharFormat object = format;
             object.setObjectType(kPictureObject);
             QTextCursor cursor(&document);

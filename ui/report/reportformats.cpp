@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <cmath>
 
 #include "series/engformat.h"
+#include "series/valuetext.h"
+#include "ui/report/simulationpictures.h"
+#include "ui/utf8text.h"
 
 namespace ferolan {
 
@@ -81,10 +85,9 @@ QString ChecksHtml(const Report& report) {
     if (!report.checks.empty()) {
         html += QStringLiteral("<table class=\"lines\" cellspacing=\"0\" cellpadding=\"3\">\n");
         for (const CheckLine& check : report.checks) {
-            const QString verdict =
-                check.passed
-                    ? Escaped(Verdict(check))
-                    : QStringLiteral("<span class=\"bad\">%1</span>").arg(Escaped(Verdict(check)));
+            const QString verdict = check.passed ? Escaped(CheckVerdict(check))
+                                                 : QStringLiteral("<span class=\"bad\">%1</span>")
+                                                       .arg(Escaped(CheckVerdict(check)));
             html += QStringLiteral("<tr>") + Cell(Escaped(check.label)) +
                     Cell(Escaped(check.value)) + Cell(Escaped(check.limit)) + Cell(verdict) +
                     QStringLiteral("</tr>\n");
@@ -128,12 +131,54 @@ QString Heading(const char* text) {
 
 constexpr QSizeF kSchematicPictureSize(370, 290);
 
+QString SimulationHtml(const SimulationReport& simulation, bool embedded) {
+    QString html = QStringLiteral("<h2>%1</h2>\n").arg(Escaped(SimulationTitle()));
+    html += QStringLiteral("<p>%1</p>\n").arg(Escaped(simulation.circuit));
+    if (!simulation.reason.isEmpty()) {
+        const bool failed = simulation.state == SimulationReport::State::Done;
+        html += QStringLiteral("<p%1>%2</p>\n")
+                    .arg(failed ? QStringLiteral(" class=\"bad\"") : QString(),
+                         Escaped(simulation.reason));
+    }
+    for (std::size_t i = 0; i < simulation.runs.size(); ++i) {
+        const SimulationRunReport& run = simulation.runs[i];
+        html += QStringLiteral("<h3>%1</h3>\n").arg(Escaped(run.heading));
+        if (!run.reason.isEmpty()) {
+            html += QStringLiteral("<p class=\"bad\">%1</p>\n").arg(Escaped(run.reason));
+            continue;
+        }
+        html += QStringLiteral("<table class=\"lines\" cellspacing=\"0\" cellpadding=\"3\">\n");
+        for (const SimulationFigure& figure : run.figures) {
+            html += QStringLiteral("<tr>") + Cell(Escaped(figure.label)) +
+                    Cell(Escaped(figure.simulated)) + Cell(Escaped(figure.design)) +
+                    QStringLiteral("</tr>\n");
+        }
+        html += QStringLiteral("</table>\n<ul>\n");
+        for (const SimulationVerdict& verdict : run.verdicts) {
+            html += QStringLiteral("<li%1>%2</li>\n")
+                        .arg(verdict.held ? QString() : QStringLiteral(" class=\"bad\""),
+                             Escaped(verdict.sentence));
+        }
+        html += QStringLiteral("</ul>\n");
+        const RunTraces* traces = simulation.Traces(i);
+        if (traces == nullptr) continue;
+        const QString index = QString::number(i);
+        html += Picture(
+            embedded ? DataUrl(PowerOnSvg(*traces, run.targetVoltage)) : kPowerOnObject + index,
+            kPowerOnSize, PowerOnTitle());
+        html += Picture(embedded ? DataUrl(LastWindowSvg(*traces)) : kLastWindowObject + index,
+                        kLastWindowSize, LastWindowTitle());
+    }
+    return html;
+}
+
 // The same look in a browser and in QTextDocument, which knows a subset of CSS: sizes in
 // pixels, so that the PDF's layout does not depend on the screen's resolution.
 constexpr const char* kStyle =
     "body { font-family: 'Liberation Sans', Arial, sans-serif; font-size: 12px; }\n"
     "h1 { font-size: 19px; margin-bottom: 6px; }\n"
     "h2 { font-size: 15px; margin-top: 14px; margin-bottom: 4px; page-break-after: avoid; }\n"
+    "h3 { font-size: 13px; margin-top: 10px; margin-bottom: 4px; page-break-after: avoid; }\n"
     "table { border-collapse: collapse; }\n"
     "table.bom { border-color: #888888; }\n"
     "th { text-align: left; background-color: #eeeeee; }\n"
@@ -163,6 +208,29 @@ QByteArray WaveformSvg(const WaveformShape& shape) {
     return buffer.data();
 }
 
+namespace {
+
+QString ResultHtml(const Report& report, bool embedded) {
+    QString html = Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Ergebnis"));
+    html += SummaryHtml(*report.summary);
+    if (!report.warnings.isEmpty()) {
+        html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Warnungen"));
+        html += QStringLiteral("<ul class=\"bad\">\n");
+        for (const QString& warning : report.warnings)
+            html += QStringLiteral("<li>%1</li>\n").arg(Escaped(warning));
+        html += QStringLiteral("</ul>\n");
+    }
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
+    html += LinesTable(report.ratings);
+    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Signalverlauf"));
+    html +=
+        Picture(embedded ? DataUrl(WaveformSvg(*report.waveform)) : QString(kWaveformObject),
+                kWaveformSize, Texts::tr("Spulenstrom und Schalterspannung über zwei Perioden"));
+    return html;
+}
+
+}  // namespace
+
 QString ReportHtml(const Report& report, HtmlPictures pictures) {
     const bool embedded = pictures == HtmlPictures::embedded;
     QString html = QStringLiteral(
@@ -181,22 +249,8 @@ QString ReportHtml(const Report& report, HtmlPictures pictures) {
     html += BomTable(report);
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
     html += ChecksHtml(report);
-    if (!report.HasRatings()) return html + QStringLiteral("</body>\n</html>\n");
-    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Ergebnis"));
-    html += SummaryHtml(*report.summary);
-    if (!report.warnings.isEmpty()) {
-        html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Warnungen"));
-        html += QStringLiteral("<ul class=\"bad\">\n");
-        for (const QString& warning : report.warnings)
-            html += QStringLiteral("<li>%1</li>\n").arg(Escaped(warning));
-        html += QStringLiteral("</ul>\n");
-    }
-    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
-    html += LinesTable(report.ratings);
-    html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Signalverlauf"));
-    html +=
-        Picture(embedded ? DataUrl(WaveformSvg(*report.waveform)) : QString(kWaveformObject),
-                kWaveformSize, Texts::tr("Spulenstrom und Schalterspannung über zwei Perioden"));
+    if (report.HasRatings()) html += ResultHtml(report, embedded);
+    if (report.simulation) html += SimulationHtml(*report.simulation, embedded);
     return html + QStringLiteral("</body>\n</html>\n");
 }
 
@@ -225,8 +279,48 @@ QString ReportCsv(const Report& report) {
         csv += row({part.reference.Plain(), part.part, part.computed, part.chosen, part.series,
                     part.ratings.join(QStringLiteral("; "))});
     }
+    if (!report.simulation) return csv;
+    bool header = false;
+    for (const SimulationRunReport& run : report.simulation->runs) {
+        if (run.figures.empty()) continue;
+        if (!header) {
+            csv += QStringLiteral("\r\n") +
+                   row({Texts::tr("Simulation: Eingangsspannung (V)"), Texts::tr("Größe"),
+                        Texts::tr("Wert"), Texts::tr("Einheit"), Texts::tr("Simulation"),
+                        Texts::tr("Entwurf")});
+            header = true;
+        }
+        for (const SimulationFigure& figure : run.figures) {
+            const bool has = std::isfinite(figure.value);
+            csv += row({FromUtf8(ValueText(run.inputVoltage, false)), figure.label,
+                        has ? FromUtf8(ValueText(figure.value, false)) : QString(), figure.unit,
+                        figure.simulated, figure.design});
+        }
+    }
     return csv;
 }
+
+namespace {
+
+QString SimulationText(const SimulationReport& simulation) {
+    QString text = QStringLiteral("\n%1\n  %2\n").arg(SimulationTitle(), simulation.circuit);
+    if (!simulation.reason.isEmpty()) text += QStringLiteral("  %1\n").arg(simulation.reason);
+    for (const SimulationRunReport& run : simulation.runs) {
+        text += QStringLiteral("  %1\n").arg(run.heading);
+        if (!run.reason.isEmpty()) text += QStringLiteral("    %1\n").arg(run.reason);
+        for (const SimulationFigure& figure : run.figures) {
+            text += figure.design.isEmpty()
+                        ? QStringLiteral("    %1: %2\n").arg(figure.label, figure.simulated)
+                        : QStringLiteral("    %1: %2 (%3)\n")
+                              .arg(figure.label, figure.simulated, figure.design);
+        }
+        for (const SimulationVerdict& verdict : run.verdicts)
+            text += QStringLiteral("    %1\n").arg(verdict.sentence);
+    }
+    return text;
+}
+
+}  // namespace
 
 QString ReportText(const Report& report) {
     QString text = Title(report) + QStringLiteral("\n");
@@ -258,13 +352,14 @@ QString ReportText(const Report& report) {
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
     for (const CheckLine& check : report.checks) {
         text += QStringLiteral("  %1: %2 (%3) – %4\n")
-                    .arg(check.label, check.value, check.limit, Verdict(check));
+                    .arg(check.label, check.value, check.limit, CheckVerdict(check));
     }
     if (!report.fault.isEmpty()) text += QStringLiteral("  %1\n").arg(report.fault);
     for (const QString& message : report.messages) text += QStringLiteral("  %1\n").arg(message);
     if (report.messages.isEmpty() && report.HasRatings())
         text += QStringLiteral("  %1\n").arg(Texts::tr("Keine Meldungen."));
-    if (!report.HasRatings()) return text;
+    if (!report.HasRatings())
+        return report.simulation ? text + SimulationText(*report.simulation) : text;
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Ergebnis"));
     lines(SummaryLines(*report.summary));
     text += QStringLiteral("  %1\n").arg(EfficiencyNote());
@@ -275,6 +370,7 @@ QString ReportText(const Report& report) {
     }
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
     lines(report.ratings);
+    if (report.simulation) text += SimulationText(*report.simulation);
     return text;
 }
 

@@ -16,14 +16,21 @@ enum class HtmlPictures {
 };
 inline constexpr QLatin1StringView kSchematicObject("ferolan-picture:schematic");
 inline constexpr QLatin1StringView kWaveformObject("ferolan-picture:waveform");
+// The simulation's pictures of run n: the prefix, then n.
+inline constexpr QLatin1StringView kPowerOnObject("ferolan-picture:power-on-");
+inline constexpr QLatin1StringView kLastWindowObject("ferolan-picture:last-window-");
 
 // A whole HTML document, in the subset of HTML and CSS that QTextDocument also lays out.
 QString ReportHtml(const Report& report, HtmlPictures pictures);
 
 // The bill of materials as CSV (RFC 4180, lines ending in CR LF): one header row, then one row
 // per part with the columns reference, part, computed value, chosen value, series and ratings
-// (the rating lines joined by "; "). The columns are separated by ";" where the decimal
-// separator is a comma, as spreadsheets in such regions expect, and by "," otherwise.
+// (the rating lines joined by "; "). Where the report has a simulation with figures, an empty
+// row and the simulation's table follow: a header row, then one row per figure of each run
+// with the run's input voltage, the figure's name, its number (in the unit of the next column,
+// plain with the decimal separator, for a spreadsheet to compute with), the unit, the figure as
+// the report writes it and what the design predicts. The columns are separated by ";" where the
+// decimal separator is a comma, as spreadsheets in such regions expect, and by "," otherwise.
 QString ReportCsv(const Report& report);
 QChar CsvSeparator();
 

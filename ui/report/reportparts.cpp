@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 
+#include "engine/driverresistor.h"
 #include "engine/presentation.h"
 #include "engine/ratingskeys.h"
+#include "engine/sentence.h"
 #include "engine/topology.h"
 #include "engine/units.h"
 #include "series/seriestables.h"
@@ -71,8 +73,9 @@ constexpr std::array kParts = std::to_array<PartRow>({
      {{{QT_TRANSLATE_NOOP("ferolan::Report", "Verlustleistung %1"), &R::rsc_power_W},
        {QT_TRANSLATE_NOOP("ferolan::Report", "bei Strombegrenzung bis %1"),
         &R::rsc_power_at_limit_W}}}},
-    {"R", "", QT_TRANSLATE_NOOP("ferolan::Report", "Treiberwiderstand (nicht berechnet)"),
-     nullptr, nullptr, std::nullopt, kOhm, kStepUpOnly, {}},
+    // Its values come from the driver resistor's own computation (DriverRow).
+    {"R", "", QT_TRANSLATE_NOOP("ferolan::Report", "Treiberwiderstand an Pin 8"), nullptr,
+     nullptr, std::nullopt, kOhm, kStepUpOnly, {}},
     {"L", "", QT_TRANSLATE_NOOP("ferolan::Report", "Spule"), &D::coil, &D::e_coil,
      SeriesBox::pr_coil, kHenry, kEveryMode,
      {{{QT_TRANSLATE_NOOP("ferolan::Report", "Sättigungsstrom ≥ %1"), &R::inductor_saturation_A},
@@ -149,6 +152,25 @@ QString RatingText(const RatingLine& line, const DesignState& state, const Ratin
     return Texts::tr(line.label).arg(RatingFigure(ratings.*line.figure, key->unit));
 }
 
+// The part in hand a row stands for, by its reference; none for the parts nobody chooses a
+// value for (the diodes, the transistor, the MC34063).
+std::optional<HandPart> HandPartOf(const BomRow& row) {
+    const QString key = row.reference.name + row.reference.subscript.toLower();
+    return HandPartOfKey(key.toStdString());
+}
+
+// The Step-Up's driver resistor, computed for the peak current and rounded down to E12.
+void DriverRow(BomRow& row, const Evaluation& evaluation, const Ratings* ratings) {
+    if (!evaluation.Computed()) return;
+    const std::optional<DriverResistor> r = ComputeDriverResistor(evaluation.record);
+    if (!r) return;
+    row.computed = FromUtf8(Figure(r->r, kOhm));
+    row.chosen = FromUtf8(Figure(r->e_r, kOhm));
+    row.series = FromUtf8(SeriesName(kDriverResistorSeries));
+    if (ratings != nullptr)
+        row.ratings.append(Texts::tr("Verlustleistung %1").arg(RatingFigure(r->power_W, kWatt)));
+}
+
 }  // namespace
 
 std::vector<BomRow> BillOfMaterials(const DesignState& state, const Evaluation& evaluation,
@@ -166,6 +188,13 @@ std::vector<BomRow> BillOfMaterials(const DesignState& state, const Evaluation& 
         for (const RatingLine& line : part.ratings) {
             if (line.label == nullptr || ratings == nullptr) break;
             row.ratings.append(RatingText(line, state, *ratings));
+        }
+        const std::optional<HandPart> hand = HandPartOf(row);
+        if (hand == HandPart::R) DriverRow(row, evaluation, ratings);
+        // The builder's own part is the one chosen, whatever the series would give.
+        if (hand && state.facts.hand(*hand)) {
+            row.chosen = Texts::tr("%1 (vorhanden)")
+                             .arg(FromUtf8(Figure(*state.facts.hand(*hand), part.unit)));
         }
         rows.push_back(std::move(row));
     }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -13,10 +14,12 @@
 #include "ui/errorbox.h"
 #include "ui/form1.h"
 #include "ui/readablecolours.h"
+#include "ui/report/factseditor.h"
 #include "ui/report/reportdialogs.h"
 #include "ui/report/reportdocument.h"
 #include "ui/report/reportformats.h"
 #include "ui/report/reportwidgets.h"
+#include "ui/report/simulationsection.h"
 #include "ui/schematicview.h"
 #include "ui/screenfit.h"
 
@@ -109,6 +112,7 @@ ReportWindow::ReportWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(for
     createPictures();
     createBillOfMaterials();
     createFindings();
+    createFactsAndSimulation();
     createButtons();
     arrange();
     retranslate();
@@ -173,6 +177,14 @@ void ReportWindow::createFindings() {
     ratings_->SetColumnWidths({600});
 }
 
+void ReportWindow::createFactsAndSimulation() {
+    facts_ = new FactsEditor(form_, this);
+    simulation_ = new SimulationSection(this);
+    // A result arrives between keystrokes: the exports take it from the report on show.
+    connect(simulation_, &SimulationSection::ReportChanged, this,
+            [this] { report_.simulation = simulation_->Report(); });
+}
+
 void ReportWindow::createButtons() {
     buttons_ = new QWidget(this);
     auto* row = new QHBoxLayout(buttons_);
@@ -232,6 +244,11 @@ void ReportWindow::arrange() {
     ratingsCaption_ = Caption(QT_TR_NOOP("Bauteilbelastungen"), page);
     layout->addWidget(ratingsCaption_);
     layout->addWidget(ratings_);
+    // The facts right before the simulation, whose circuit takes the losses from them.
+    layout->addWidget(Caption(QT_TR_NOOP("Bauteile und Umgebung"), page));
+    layout->addWidget(facts_);
+    layout->addWidget(Caption(QT_TR_NOOP("Simulation"), page));
+    layout->addWidget(simulation_);
     layout->addStretch();
 
     auto* scroll = new QScrollArea(this);
@@ -264,6 +281,8 @@ void ReportWindow::retranslate() {
         }
     }
     note_->setText(EfficiencyNote());
+    facts_->Retranslate();
+    simulation_->Retranslate();
 }
 
 void ReportWindow::applyPaletteColours() {
@@ -274,6 +293,8 @@ void ReportWindow::applyPaletteColours() {
         colours.setColor(QPalette::WindowText, bad_);
         label->setPalette(colours);
     }
+    facts_->SetBadColour(bad_);
+    simulation_->SetBadColour(bad_);
 }
 
 void ReportWindow::changeEvent(QEvent* event) {
@@ -296,8 +317,16 @@ void ReportWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// Hidden, the window simulates nothing.
+void ReportWindow::hideEvent(QHideEvent* event) {
+    simulation_->Pause();
+    QWidget::hideEvent(event);
+}
+
 void ReportWindow::Refresh() {
-    Report report = BuildReport(form_.State());
+    const DesignState state = form_.State();
+    const Evaluation evaluation = Evaluate(state);
+    Report report = BuildReport(state, evaluation, ComputeRatings(evaluation.record));
     const bool all = !shownOnce_;
     shownOnce_ = true;
     if (all || report.title != report_.title || report.conditions != report_.conditions ||
@@ -311,6 +340,9 @@ void ReportWindow::Refresh() {
         report.noRatings != report_.noRatings || report.ratings != report_.ratings)
         showResult(report);
     waveform_->SetShape(report.waveform);
+    facts_->Show(state, evaluation);
+    simulation_->Follow(state);
+    report.simulation = simulation_->Report();
     report_ = std::move(report);
 }
 
@@ -349,7 +381,7 @@ void ReportWindow::showChecks(const Report& report) {
         checks_->SetCell(row, kCheck, check.label);
         checks_->SetCell(row, kValue, check.value);
         checks_->SetCell(row, kLimit, check.limit);
-        SetForeground(checks_->SetCell(row, kVerdict, Verdict(check)),
+        SetForeground(checks_->SetCell(row, kVerdict, CheckVerdict(check)),
                       check.passed ? palette().brush(QPalette::Text) : QBrush(bad_));
     }
     checks_->Settle(reshaped);

@@ -3,7 +3,9 @@
 // The design report window: a non-modal window beside the calculator that follows its design
 // live. It shows the operating conditions, the schematic and the waveform, the bill of
 // materials with each part's ratings, the checks and messages of the pass, the summary, the
-// warnings and every rating; a design without ratings it begins with why. Its buttons export the
+// warnings and every rating; a design without ratings it begins with why. Then the facts about
+// the real parts, which it edits (factseditor.h), and the design's simulation
+// (simulationsection.h), which runs while the window is shown. Its buttons export the
 // report as PDF, HTML or CSV, print it and copy it as text.
 //
 // After every change of the calculator's design it builds the report anew (a pass of the
@@ -23,7 +25,9 @@ class QLabel;
 
 namespace ferolan {
 
+class FactsEditor;
 class ReportTable;
+class SimulationSection;
 class SchematicView;
 class TForm1;
 class WaveformView;
@@ -50,15 +54,20 @@ class ReportWindow : public QWidget {
     void Print();
     void CopyAsText();
 
+    // The section that simulates the design shown.
+    SimulationSection& Simulation() const { return *simulation_; }
+
   protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void createHeader();
     void createPictures();
     void createBillOfMaterials();
     void createFindings();
+    void createFactsAndSimulation();
     void createButtons();
     void arrange();
     void retranslate();
@@ -88,6 +97,8 @@ class ReportWindow : public QWidget {
     QLabel* warnings_ = nullptr;
     QLabel* ratingsCaption_ = nullptr;
     ReportTable* ratings_ = nullptr;
+    FactsEditor* facts_ = nullptr;
+    SimulationSection* simulation_ = nullptr;
     QWidget* buttons_ = nullptr;
 };
 
