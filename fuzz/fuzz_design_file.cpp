@@ -38,7 +38,6 @@ void CheckSentence(const Sentence& sentence) {
     }
 }
 
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
