@@ -16,12 +16,12 @@ constexpr std::array kInputVoltageControls = {Input::ui_min, Input::uin_min, Inp
 
 PrintedDesign Print(const DesignState& state) {
     PrintedDesign design{state, Evaluate(state), {}};
-    design.ratings = RatingsOf(design.evaluation);
+    design.ratings = RatingsOf(design.evaluation, state.facts);
     return design;
 }
 
-RatingsOutcome RatingsOf(const Evaluation& evaluation) {
-    if (!evaluation.inputVoltagesRed) return ComputeRatings(evaluation.record);
+RatingsOutcome RatingsOf(const Evaluation& evaluation, const PartFacts& facts) {
+    if (!evaluation.inputVoltagesRed) return ComputeRatings(evaluation.record, facts);
     RatingsOutcome none;
     none.reason = Sentence{ratingtexts::kMinAboveMax, {}};
     return none;

@@ -22,7 +22,7 @@ PrintedDesign Print(const DesignState& state);
 
 // The ratings of an evaluated design, or why there are none: a minimum input voltage above
 // the maximum runs no pass, so its reason is said here rather than found in the pass's record.
-RatingsOutcome RatingsOf(const Evaluation& evaluation);
+RatingsOutcome RatingsOf(const Evaluation& evaluation, const PartFacts& facts);
 
 // The object names of the controls the window shows in red: the four input-voltage spin
 // edits while the minimum is above the maximum, then ed_tratio and ed_cpeak when red.

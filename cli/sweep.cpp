@@ -215,7 +215,7 @@ void Row(CsvLine& line, const DesignState& state, const Evaluation& evaluation) 
         else
             line.Empty();
     }
-    RatingCells(line, computed ? RatingsOf(evaluation) : RatingsOutcome{}, state.mode);
+    RatingCells(line, computed ? RatingsOf(evaluation, state.facts) : RatingsOutcome{}, state.mode);
     line.End();
 }
 

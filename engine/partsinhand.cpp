@@ -18,6 +18,12 @@ TDesignResult WithPartsInHand(const TDesignResult& result, const PartFacts& fact
     return built;
 }
 
+PassRecord WithPartsInHand(const PassRecord& record, const PartFacts& facts) {
+    PassRecord built = record;
+    built.result = WithPartsInHand(record.result, facts);
+    return built;
+}
+
 std::optional<double> DriverResistorInHand(std::optional<double> chosen, const PartFacts& facts) {
     if (const std::optional<double>& inHand = facts.hand(HandPart::R)) return inHand;
     return chosen;

@@ -6,6 +6,7 @@
 
 #include "engine/extended.h"
 #include "engine/mc34063.h"
+#include "engine/partsinhand.h"
 #include "engine/ratingschecks.h"
 #include "engine/ratingskeys.h"
 #include "engine/topology.h"
@@ -402,6 +403,10 @@ RatingsOutcome ComputeRatings(const PassRecord& record) {
     outcome.warnings = Warnings(record, ratings);
     outcome.ratings = ratings;
     return outcome;
+}
+
+RatingsOutcome ComputeRatings(const PassRecord& record, const PartFacts& facts) {
+    return ComputeRatings(WithPartsInHand(record, facts));
 }
 
 }  // namespace ferolan

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/partfacts.h"
 #include "engine/pass.h"
 #include "engine/ratingstexts.h"
 
@@ -86,5 +87,9 @@ struct RatingsOutcome {
 // cannot compute (an overflow, a square root of a negative number, a division by zero) gives
 // the reason kRatingsFault instead of ratings.
 RatingsOutcome ComputeRatings(const PassRecord& record);
+
+// The ratings of the converter as built: the parts the builder has in hand in place of their
+// series values (the values the window rounds to stay as the design chose them).
+RatingsOutcome ComputeRatings(const PassRecord& record, const PartFacts& facts);
 
 }  // namespace ferolan

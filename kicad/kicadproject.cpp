@@ -121,7 +121,7 @@ ProjectOutcome MakeProject(const DesignState& state, std::string_view name) {
         outcome.reasons = NotComputed(evaluation);
         return outcome;
     }
-    const RatingsOutcome ratings = ComputeRatings(evaluation.record);
+    const RatingsOutcome ratings = ComputeRatings(evaluation.record, state.facts);
     if (!ratings.ratings) {
         outcome.reasons.push_back(Filled(*ratings.reason));
         return outcome;

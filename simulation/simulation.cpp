@@ -67,12 +67,6 @@ std::string Title(const DesignState& state, double inputVoltage) {
 // The design with the parts it is built with, which the figures are judged against: the
 // divider in hand sets the output voltage, the Rsc in hand the current limit, the Cout in hand
 // the settling time.
-PassRecord AsBuilt(const PassRecord& record, const PartFacts& facts) {
-    PassRecord built = record;
-    built.result = WithPartsInHand(record.result, facts);
-    return built;
-}
-
 Prediction Predict(const PassRecord& record, const RatingsOutcome& ratings) {
     const TDesignResult& d = record.result;
     Prediction p;
@@ -202,7 +196,7 @@ Simulation Simulate(const DesignState& state, const PartFacts& facts, std::stop_
                     const RunLimits& limits) {
     Simulation simulation;
     const Evaluation evaluation = Evaluate(state);
-    const PassRecord built = AsBuilt(evaluation.record, facts);
+    const PassRecord built = WithPartsInHand(evaluation.record, facts);
     const RatingsOutcome ratings = evaluation.Computed() ? ComputeRatings(built) : RatingsOutcome{};
     for (const double input : SimulatedInputVoltages(state)) {
         CircuitOutcome circuit = DesignCircuit(state, evaluation, facts, input);
@@ -223,7 +217,7 @@ NetlistOutcome StandaloneNetlist(const DesignState& state, const PartFacts& fact
     CircuitOutcome circuit = DesignCircuit(state, evaluation, facts, inputs.front());
     if (!circuit.circuit) return {{}, circuit.reason};
     const Circuit& c = *circuit.circuit;
-    const PassRecord built = AsBuilt(evaluation.record, facts);
+    const PassRecord built = WithPartsInHand(evaluation.record, facts);
     const RunPlan plan = PlanRun(built);
     const Probes probes = ProbesOf(c);
     const Part& source = *c.Find(references::kSource);

@@ -81,7 +81,8 @@ LoadedDesign LoadDesignFile(const QString& path) {
 
 QString SaveDesignFile(const QString& path, const DesignState& state) {
     const Evaluation evaluation = Evaluate(state);
-    const std::string text = WriteDesign(state, evaluation, ComputeRatings(evaluation.record));
+    const std::string text =
+        WriteDesign(state, evaluation, ComputeRatings(evaluation.record, state.facts));
     if (const std::optional<QString> why = SaveWholeFile(path, text))
         return DesignFileTexts::CannotSave(path, *why);
     return {};

@@ -660,6 +660,7 @@ class RatingsTest : public QObject {
     void peaks_over_an_input_range_rate_every_part_at_the_highest();
     void current_limit_spreads_with_the_sense_threshold_data();
     void current_limit_spreads_with_the_sense_threshold();
+    void parts_in_hand_are_rated_in_place_of_the_series_values();
     void descriptions_fit_the_mode_data();
     void descriptions_fit_the_mode();
 
@@ -921,6 +922,25 @@ void RatingsTest::current_limit_spreads_with_the_sense_threshold() {
         QVERIFY(r.rsc_power_at_limit_W >= threshold * threshold / e_rsc * (1 - 1e-12));
     }
     VerifyFiguresAgree(outcome);
+}
+
+// The start design's Rsc is 3.3 Ω (E12). Built with a 2.2 Ω in hand, the limit is the sense
+// threshold over 2.2 Ω: 0.3 V / 2.2 Ω = 136 mA typical, 0.35 V / 2.2 Ω = 159 mA at the most, and
+// Rsc dissipates 0.35² / 2.2 = 55.7 mW while limiting. Without parts in hand nothing changes.
+void RatingsTest::parts_in_hand_are_rated_in_place_of_the_series_values() {
+    const PassRecord record = WorkedRecord(startUp);
+    const Ratings series = *ComputeRatings(record).ratings;
+    const Ratings same = *ComputeRatings(record, PartFacts{}).ratings;
+    QCOMPARE(same.current_limit_A, series.current_limit_A);
+    QCOMPARE(same.rsc_power_at_limit_W, series.rsc_power_at_limit_W);
+    PartFacts facts;
+    facts.hand(HandPart::Rsc) = 2.2;
+    const RatingsOutcome built = ComputeRatings(record, facts);
+    QVERIFY2(built.ratings.has_value(), qPrintable(Texts(built.reason)));
+    QVERIFY(AgreesToFigures(built.ratings->current_limit_A, 0.3 / 2.2, 6));
+    QVERIFY(AgreesToFigures(built.ratings->current_limit_high_A, 0.35 / 2.2, 6));
+    QVERIFY(AgreesToFigures(built.ratings->rsc_power_at_limit_W, 0.35 * 0.35 / 2.2, 6));
+    QCOMPARE(built.ratings->output_voltage_V, series.output_voltage_V);
 }
 
 void RatingsTest::descriptions_fit_the_mode_data() {

@@ -192,7 +192,7 @@ Report BuildReport(const DesignState& state, const Evaluation& evaluation,
 
 Report BuildReport(const DesignState& state) {
     const Evaluation evaluation = Evaluate(state);
-    return BuildReport(state, evaluation, ComputeRatings(evaluation.record));
+    return BuildReport(state, evaluation, ComputeRatings(evaluation.record, state.facts));
 }
 
 }  // namespace ferolan

@@ -326,7 +326,7 @@ void ReportWindow::hideEvent(QHideEvent* event) {
 void ReportWindow::Refresh() {
     const DesignState state = form_.State();
     const Evaluation evaluation = Evaluate(state);
-    Report report = BuildReport(state, evaluation, ComputeRatings(evaluation.record));
+    Report report = BuildReport(state, evaluation, ComputeRatings(evaluation.record, state.facts));
     const bool all = !shownOnce_;
     shownOnce_ = true;
     if (all || report.title != report_.title || report.conditions != report_.conditions ||
