@@ -12,6 +12,7 @@
 #include "engine/designstate.h"
 #include "engine/ratings.h"
 #include "ui/report/waveform.h"
+#include "ui/report/worstcasesection.h"
 
 namespace ferolan {
 
@@ -88,6 +89,7 @@ struct Report {
     QString noRatings;
     std::optional<ReportSummary> summary;
     std::optional<WaveformShape> waveform;
+    WorstCaseSection worstCase;  // its Monte Carlo left for the window or the export to run
 
     bool HasRatings() const { return noRatings.isEmpty(); }
     friend bool operator==(const Report&, const Report&) = default;

@@ -17,6 +17,7 @@
 #include "ui/report/pagebreaks.h"
 #include "ui/report/report.h"
 #include "ui/report/reportformats.h"
+#include "ui/report/worstcaseformats.h"
 
 namespace ferolan {
 
@@ -36,7 +37,8 @@ class PictureObjects : public QObject, public QTextObjectInterface {
     PictureObjects(const Report& report, QObject* parent)
         : QObject(parent),
           schematic_(SchematicSvg(report.picture)),
-          waveform_(report.waveform.value_or(WaveformShape{})) {}
+          waveform_(report.waveform.value_or(WaveformShape{})),
+          worstCase_(report.worstCase) {}
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
         const QTextImageFormat image = format.toImageFormat();
@@ -50,12 +52,15 @@ class PictureObjects : public QObject, public QTextObjectInterface {
             schematic_.render(painter, rect);
         } else if (name == kWaveformObject) {
             DrawWaveform(*painter, rect, waveform_, PrintColours());
+        } else if (const std::optional<Chart> chart = ChartOfPicture(worstCase_, name)) {
+            DrawChart(*painter, rect, *chart, PrintChartColours());
         }
     }
 
   private:
     QSvgRenderer schematic_;
     WaveformShape waveform_;
+    WorstCaseSection worstCase_;
 };
 
 // Turns the HTML's images with a picture name into objects that PictureObjects draws.
@@ -65,7 +70,8 @@ void MakePictureObjects(QTextDocument& document) {
             const QTextCharFormat format = fragment.fragment().charFormat();
             if (!format.isImageFormat()) continue;
             const QString name = format.toImageFormat().name();
-            if (name != kSchematicObject && name != kWaveformObject) continue;
+            if (name != kSchematicObject && name != kWaveformObject && !IsChartPicture(name))
+                continue;
             QTextCharFormat object = format;
             object.setObjectType(kPictureObject);
             QTextCursor cursor(&document);

@@ -7,6 +7,7 @@
 #include <QSvgGenerator>
 
 #include "series/engformat.h"
+#include "ui/report/worstcaseformats.h"
 
 namespace ferolan {
 
@@ -141,7 +142,9 @@ constexpr const char* kStyle =
     "tr { page-break-inside: avoid; }\n"
     "table.lines td { padding-right: 14px; }\n"
     ".bad { color: #b00000; }\n"
-    ".note { font-style: italic; }\n";
+    ".note { font-style: italic; }\n"
+    "h3 { font-size: 13px; margin-top: 10px; margin-bottom: 4px; page-break-after: avoid; }\n"
+    "td.reason { font-size: 11px; padding-left: 14px; }\n";
 
 }  // namespace
 
@@ -197,6 +200,7 @@ QString ReportHtml(const Report& report, HtmlPictures pictures) {
     html +=
         Picture(embedded ? DataUrl(WaveformSvg(*report.waveform)) : QString(kWaveformObject),
                 kWaveformSize, Texts::tr("Spulenstrom und Schalterspannung über zwei Perioden"));
+    html += WorstCaseHtml(report.worstCase, pictures);
     return html + QStringLiteral("</body>\n</html>\n");
 }
 
@@ -224,6 +228,9 @@ QString ReportCsv(const Report& report) {
     for (const BomRow& part : report.bom) {
         csv += row({part.reference.Plain(), part.part, part.computed, part.chosen, part.series,
                     part.ratings.join(QStringLiteral("; "))});
+    }
+    if (report.HasRatings()) {
+        for (const QStringList& fields : WorstCaseCsvRows(report.worstCase)) csv += row(fields);
     }
     return csv;
 }
@@ -275,7 +282,7 @@ QString ReportText(const Report& report) {
     }
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
     lines(report.ratings);
-    return text;
+    return text + WorstCaseText(report.worstCase);
 }
 
 }  // namespace ferolan

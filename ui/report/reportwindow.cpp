@@ -13,10 +13,13 @@
 #include "ui/errorbox.h"
 #include "ui/form1.h"
 #include "ui/readablecolours.h"
+#include "ui/report/montecarlorunner.h"
 #include "ui/report/reportdialogs.h"
 #include "ui/report/reportdocument.h"
 #include "ui/report/reportformats.h"
 #include "ui/report/reportwidgets.h"
+#include "ui/report/worstcaseformats.h"
+#include "ui/report/worstcasepanel.h"
 #include "ui/schematicview.h"
 #include "ui/screenfit.h"
 
@@ -171,6 +174,9 @@ void ReportWindow::createFindings() {
     ratings_ = Table({QT_TR_NOOP("Belastung"), QT_TR_NOOP("Wert")}, this);
     Name(ratings_, "tb_ratings", QT_TR_NOOP("Bauteilbelastungen"));
     ratings_->SetColumnWidths({600});
+    worstCase_ = new WorstCasePanel(this);
+    monteCarlo_ = new MonteCarloRunner(this);
+    connect(monteCarlo_, &MonteCarloRunner::Finished, this, &ReportWindow::showMonteCarlo);
 }
 
 void ReportWindow::createButtons() {
@@ -232,6 +238,7 @@ void ReportWindow::arrange() {
     ratingsCaption_ = Caption(QT_TR_NOOP("Bauteilbelastungen"), page);
     layout->addWidget(ratingsCaption_);
     layout->addWidget(ratings_);
+    layout->addWidget(worstCase_);
     layout->addStretch();
 
     auto* scroll = new QScrollArea(this);
@@ -274,6 +281,7 @@ void ReportWindow::applyPaletteColours() {
         colours.setColor(QPalette::WindowText, bad_);
         label->setPalette(colours);
     }
+    worstCase_->SetBad(bad_);
 }
 
 void ReportWindow::changeEvent(QEvent* event) {
@@ -297,7 +305,8 @@ void ReportWindow::showEvent(QShowEvent* event) {
 }
 
 void ReportWindow::Refresh() {
-    Report report = BuildReport(form_.State());
+    state_ = form_.State();
+    Report report = BuildReport(state_);
     const bool all = !shownOnce_;
     shownOnce_ = true;
     if (all || report.title != report_.title || report.conditions != report_.conditions ||
@@ -311,7 +320,33 @@ void ReportWindow::Refresh() {
         report.noRatings != report_.noRatings || report.ratings != report_.ratings)
         showResult(report);
     waveform_->SetShape(report.waveform);
+    // The worst case follows at once; its Monte Carlo runs off this thread and shows when done.
+    worstCase_->setVisible(report.HasRatings());
+    if (report.HasRatings()) {
+        worstCase_->Show(report.worstCase);
+        monteCarlo_->Request(state_);
+    }
     report_ = std::move(report);
+    showMonteCarlo();
+}
+
+void ReportWindow::showMonteCarlo() {
+    if (!report_.HasRatings() || !report_.worstCase.Has()) return;
+    const std::optional<MonteCarloRun> run = monteCarlo_->ResultFor(state_);
+    worstCase_->ShowMonteCarlo(run ? std::optional(FiguresOf(*run)) : std::nullopt);
+}
+
+bool ReportWindow::MonteCarloShown() const {
+    return report_.HasRatings() && monteCarlo_->ResultFor(state_).has_value();
+}
+
+Report ReportWindow::ForExport() const {
+    Report report = report_;
+    if (const std::optional<MonteCarloRun> run = monteCarlo_->ResultFor(state_))
+        report.worstCase.monteCarlo = FiguresOf(*run);
+    else
+        AddMonteCarlo(report, state_);
+    return report;
 }
 
 void ReportWindow::showHeader(const Report& report) {
@@ -386,19 +421,19 @@ void ReportWindow::ExportAs(ExportFormat format) {
     QString path = ChooseSaveFile(this, suggested, filter);
     if (path.isEmpty()) return;
     if (!FormatOfPath(path)) path += u'.' + extension;
-    if (const std::optional<QString> error = ExportReport(report_, format, path))
+    if (const std::optional<QString> error = ExportReport(ForExport(), format, path))
         ShowErrorBox(this, *error);
 }
 
 void ReportWindow::Print() {
-    const std::optional<QString> error =
-        PrintPages(this, tr("Ferolan – Entwurfsbericht: %1").arg(report_.title),
-                   [this](QPagedPaintDevice& device) { return PaintReport(report_, device); });
+    const std::optional<QString> error = PrintPages(
+        this, tr("Ferolan – Entwurfsbericht: %1").arg(report_.title),
+        [report = ForExport()](QPagedPaintDevice& device) { return PaintReport(report, device); });
     if (error) ShowErrorBox(this, *error);
 }
 
 void ReportWindow::CopyAsText() {
-    QGuiApplication::clipboard()->setText(ReportText(report_));
+    QGuiApplication::clipboard()->setText(ReportText(ForExport()));
 }
 
 }  // namespace ferolan
