@@ -100,6 +100,14 @@ std::vector<double> LogarithmicTicks(double low, double high) {
     return ticks;
 }
 
+// The ticks from 0 up to the first at or above `high`, so that the highest value is inside.
+std::vector<double> TicksCovering(double high, int count) {
+    std::vector<double> ticks = Ticks(0, high, count);
+    if (ticks.size() >= 2 && ticks.back() < high * (1 - 1e-9))
+        ticks.push_back(ticks.back() + (ticks[1] - ticks[0]));
+    return ticks;
+}
+
 void DrawTitle(QPainter& painter, const QString& title, const ChartColours& colours) {
     painter.setPen(colours.ink);
     painter.setFont(ChartFont(kFontPixels, true));
@@ -156,10 +164,17 @@ void DrawLineChart(QPainter& painter, const LineChart& chart, const ChartColours
         }
         for (const double y : line.y) yHigh = std::max(yHigh, y);
     }
-    if (!(xHigh > xLow)) return;
+    if (!(xLow <= xHigh)) return;
+    // A single input voltage has one point per line: a span around it, and the points marked.
+    const bool single = !(xHigh > xLow);
+    if (single) {
+        const double half = xLow > 0 ? xLow * 0.1 : 1;
+        xLow -= half;
+        xHigh += half;
+    }
     if (chart.yFormat == AxisFormat::Percent) yHigh = 1;
     if (!(yHigh > 0)) yHigh = 1;
-    const std::vector<double> yTicks = Ticks(0, yHigh, 5);
+    const std::vector<double> yTicks = TicksCovering(yHigh, 5);
     yHigh = std::max(yHigh, yTicks.empty() ? yHigh : yTicks.back());
     const Scale x{xLow, xHigh, plot.left(), plot.right(), chart.logarithmicX};
     const Scale y{0, yHigh, plot.bottom(), plot.top()};
@@ -196,6 +211,11 @@ void DrawLineChart(QPainter& painter, const LineChart& chart, const ChartColours
         }
         painter.setPen(pen);
         painter.drawPath(path);
+        if (single && !line.x.empty() && !line.y.empty()) {
+            painter.setBrush(pen.color());
+            painter.drawEllipse(QPointF(x(line.x[0]), y(line.y[0])), 3, 3);
+            painter.setBrush(Qt::NoBrush);
+        }
     }
     painter.restore();
 
@@ -231,7 +251,7 @@ void DrawHistogram(QPainter& painter, const HistogramChart& chart, const ChartCo
     if (all == 0) return;
     // The height as the share of all converters, which reads the same for any count of them.
     const double highest = double(most) / double(all);
-    const std::vector<double> yTicks = Ticks(0, highest, 4);
+    const std::vector<double> yTicks = TicksCovering(highest, 4);
     const double top = std::max(highest, yTicks.empty() ? highest : yTicks.back());
     const Scale x{chart.low, chart.high, plot.left(), plot.right()};
     const Scale y{0, top, plot.bottom(), plot.top()};

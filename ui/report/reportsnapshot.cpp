@@ -1,7 +1,9 @@
 // Renders the report window into a PNG, for machines without a display; with "page", the whole
 // report page as it scrolls, not only the part the window shows.
 //   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4] [page]
+#include <QDeadlineTimer>
 #include <QScrollArea>
+#include <QThread>
 #include <cstdio>
 
 #include "ui/application.h"
@@ -20,6 +22,12 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<ferolan::TForm1> form =
         ferolan::ShowStartWindow(argc > 2 ? argv[2] : nullptr);
     ferolan::ReportWindow& report = ferolan::OpenReport(*form);
+    // The Monte Carlo's histograms come from their own thread, milliseconds later.
+    for (QDeadlineTimer deadline(5000); !report.MonteCarloShown() && !deadline.hasExpired();) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
     QWidget* shown = &report;
     if (argc > 3 && QByteArray(argv[3]) == "page")
         shown = report.findChild<QScrollArea*>(QStringLiteral("sa_report"))->widget();

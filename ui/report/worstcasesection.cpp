@@ -124,6 +124,8 @@ LineChart EfficiencyChart(const WorstCaseReport& r) {
     chart.yName = Texts::tr("Wirkungsgrad");
     chart.yFormat = AxisFormat::Percent;
     for (const EfficiencyCurve& curve : r.efficiency) {
+        // A design for one input voltage has its three curves at the same voltage: one shows.
+        if (!chart.lines.empty() && curve.input_V == r.efficiency.front().input_V) continue;
         chart.lines.push_back({Texts::tr("Uin = %1").arg(FromUtf8(Figure(curve.input_V, kVolt))),
                                curve.output_A, curve.efficiency});
     }
