@@ -1999,6 +1999,194 @@
         <source>Das PDF ließ sich nicht zeichnen.</source>
         <translation>The PDF could not be drawn.</translation>
     </message>
+    <message>
+        <source>Ungünstigste Fälle</source>
+        <translation>Worst case</translation>
+    </message>
+    <message>
+        <source>Der Entwurf, wie er gebaut wird</source>
+        <translation>The design as built</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Gebaut</source>
+        <translation>As built</translation>
+    </message>
+    <message>
+        <source>Gebaut mit: %1</source>
+        <translation>Built with: %1</translation>
+    </message>
+    <message>
+        <source>Ecken über Toleranzen, Streuung und Temperatur</source>
+        <translation>Corners over tolerances, spread and temperature</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Typisch</source>
+        <translation>Typical</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Grenze</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Höchste Sperrschichttemperatur des MC34063: %1</source>
+        <translation>Highest junction temperature of the MC34063: %1</translation>
+    </message>
+    <message>
+        <source>Verluste bei Volllast, %1</source>
+        <translation>Losses at full load, %1</translation>
+    </message>
+    <message>
+        <source>Weitere Belastungen bei Volllast</source>
+        <translation>Further stresses at full load</translation>
+    </message>
+    <message>
+        <source>Kurven</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Wandler</source>
+        <translation>Converters</translation>
+    </message>
+    <message>
+        <source>Davon erfüllen die Prüfungen</source>
+        <translation>Of these meet the checks</translation>
+    </message>
+    <message>
+        <source>Von (%1)</source>
+        <translation>From (%1)</translation>
+    </message>
+    <message>
+        <source>Bis (%1)</source>
+        <translation>To (%1)</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>berechnet</source>
+        <translation>computed</translation>
+    </message>
+    <message>
+        <source>%1 (vom Benutzer)</source>
+        <translation>%1 (from the user)</translation>
+    </message>
+    <message>
+        <source>nicht erfüllt</source>
+        <translation>fails</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>erfüllt</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>Verluste insgesamt</source>
+        <translation>Total losses</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad mit allen Verlusten</source>
+        <translation>Efficiency with all losses</translation>
+    </message>
+    <message>
+        <source>Eingangskondensator für %1 Restwelligkeit (1 % der minimalen Eingangsspannung)</source>
+        <translation>Input capacitor for %1 ripple (1 % of the minimum input voltage)</translation>
+    </message>
+    <message>
+        <source>mindestens %1, Rippelstrom %2 (effektiv)</source>
+        <translation>at least %1, ripple current %2 (rms)</translation>
+    </message>
+    <message>
+        <source>Verlustleistung je Diode</source>
+        <translation>Power dissipated in each diode</translation>
+    </message>
+    <message>
+        <source>Verlustleistung des PNP-Transistors</source>
+        <translation>Power dissipated in the PNP transistor</translation>
+    </message>
+    <message>
+        <source>Verlustleistung von Rb</source>
+        <translation>Power dissipated in Rb</translation>
+    </message>
+    <message>
+        <source>Verlustleistung von Rbe</source>
+        <translation>Power dissipated in Rbe</translation>
+    </message>
+    <message>
+        <source>Basisstrom des PNP-Transistors, den Rsc zusätzlich führt</source>
+        <translation>Base current of the PNP transistor that Rsc carries too</translation>
+    </message>
+    <message>
+        <source>Verlustleistung von Rsc</source>
+        <translation>Power dissipated in Rsc</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad über dem Ausgangsstrom</source>
+        <translation>Efficiency against output current</translation>
+    </message>
+    <message>
+        <source>Uin = %1</source>
+        <translation>Uin = %1</translation>
+    </message>
+    <message>
+        <source>Verluste bei Volllast über der Eingangsspannung</source>
+        <translation>Losses at full load against input voltage</translation>
+    </message>
+    <message>
+        <source>Verlustleistung</source>
+        <translation>Power dissipation</translation>
+    </message>
+    <message>
+        <source>Insgesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Mittel %1, von %2 bis %3; gestrichelt: typisch %4</source>
+        <translation>Mean %1, from %2 to %3; dashed: typical %4</translation>
+    </message>
+    <message>
+        <source>Kein ungünstigster Fall.</source>
+        <translation>No worst case.</translation>
+    </message>
+    <message>
+        <source>bei %1 Eingangsspannung und %2 Ausgangsstrom</source>
+        <translation>at %1 input voltage and %2 output current</translation>
+    </message>
+    <message>
+        <source>%1 gebaute Wandler, gezogen innerhalb der Toleranzen und der Streuung des MC34063 aus dem Startwert %2: %3 davon (%4) erfüllen die Prüfungen des Entwurfs.</source>
+        <translation>%1 built converters, drawn within the tolerances and the MC34063&apos;s spread from the seed %2: %3 of them (%4) meet the design&apos;s checks.</translation>
+    </message>
 </context>
 <context>
     <name>ferolan::ReportWindow</name>
@@ -2435,6 +2623,117 @@
     <message>
         <source>Ohne Bauteilbelastungen gibt es keinen Signalverlauf.</source>
         <translation>Without part ratings there are no waveforms.</translation>
+    </message>
+</context>
+<context>
+    <name>ferolan::WorstCasePanel</name>
+    <message>
+        <source>Entwurf und Aufbau</source>
+        <translation>Design and build</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Computed</translation>
+    </message>
+    <message>
+        <source>Gebaut</source>
+        <translation>As built</translation>
+    </message>
+    <message>
+        <source>Gebaute Bauteile</source>
+        <translation>Parts built with</translation>
+    </message>
+    <message>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Typisch</source>
+        <translation>Typical</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Grenze</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Bewertung</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Begründungen</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Verluste nach Bauteil</source>
+        <translation>Losses by part</translation>
+    </message>
+    <message>
+        <source>Weitere Belastungen</source>
+        <translation>Further stresses</translation>
+    </message>
+    <message>
+        <source>Belastung</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Wirkungsgrad über dem Ausgangsstrom</source>
+        <translation>Efficiency against output current</translation>
+    </message>
+    <message>
+        <source>Verluste über der Eingangsspannung</source>
+        <translation>Losses against input voltage</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Der Entwurf, wie er gebaut wird</source>
+        <translation>The design as built</translation>
+    </message>
+    <message>
+        <source>Ecken über Toleranzen, Streuung und Temperatur</source>
+        <translation>Corners over tolerances, spread and temperature</translation>
+    </message>
+    <message>
+        <source>Weitere Belastungen bei Volllast</source>
+        <translation>Further stresses at full load</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
+    </message>
+    <message>
+        <source>Ungünstigste Fälle</source>
+        <translation>Worst case</translation>
+    </message>
+    <message>
+        <source>Verluste bei Volllast, %1</source>
+        <translation>Losses at full load, %1</translation>
+    </message>
+    <message>
+        <source>Die Monte-Carlo-Rechnung läuft …</source>
+        <translation>The Monte Carlo is running …</translation>
     </message>
 </context>
 </TS>
