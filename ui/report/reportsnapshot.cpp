@@ -1,7 +1,10 @@
 // Renders the report window into a PNG, for machines without a display; with "page", the whole
-// report page as it scrolls, not only the part the window shows.
-//   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4] [page]
+// report page as it scrolls, not only the part the window shows; with "dark", in a dark palette
+// as a dark desktop gives it.
+//   ferolan-report-snapshot file.png [mode button, e.g. RadioButton4] [page] [dark]
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QPalette>
 #include <QScrollArea>
 #include <QThread>
 #include <cstdio>
@@ -11,6 +14,20 @@
 #include "ui/report/reportwindow.h"
 #include "ui/snapshotstart.h"
 
+namespace {
+
+QPalette Dark() {
+    const QColor text(240, 240, 240);
+    const QColor face(50, 50, 50);
+    QPalette palette(text, face, face.lighter(150), face.darker(150), face.darker(130), text,
+                     face.darker(140));
+    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    palette.setColor(QPalette::HighlightedText, text);
+    return palette;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     ferolan::UseDesktopScreenWhenOffscreen();
     ferolan::Application application(argc, argv);
@@ -19,6 +36,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
+    if (argc > 4 && QByteArray(argv[4]) == "dark") QApplication::setPalette(Dark());
     const std::unique_ptr<ferolan::TForm1> form =
         ferolan::ShowStartWindow(argc > 2 ? argv[2] : nullptr);
     ferolan::ReportWindow& report = ferolan::OpenReport(*form);

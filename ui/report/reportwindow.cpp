@@ -327,7 +327,9 @@ void ReportWindow::Refresh() {
         monteCarlo_->Request(state_);
     }
     report_ = std::move(report);
-    showMonteCarlo();
+    // The histograms of the design before stay until the new design's run comes (milliseconds),
+    // rather than flickering to "running" at every keystroke.
+    if (monteCarlo_->ResultFor(state_) || worstCase_->NeedsMonteCarlo()) showMonteCarlo();
 }
 
 void ReportWindow::showMonteCarlo() {

@@ -26,6 +26,8 @@ class WorstCasePanel : public QWidget {
     void Show(const WorstCaseSection& section);
     // The Monte Carlo's result for the design shown; none while it runs or for no design.
     void ShowMonteCarlo(const std::optional<MonteCarloFigures>& figures);
+    // Whether it has shown no Monte Carlo yet in its language: a run's result, or that one runs.
+    bool NeedsMonteCarlo() const { return !monteCarloShown_; }
     // The red of what fails, as the window keeps it readable on its palette.
     void SetBad(const QColor& bad);
 
