@@ -14,9 +14,11 @@ constexpr int kPictureGap = 24;
 constexpr int kPartsPerRow = 3;
 constexpr int kLossesPerRow = 2;
 constexpr int kReasonCharacters = 90;  // a reason's lines at most, so its column holds them
-constexpr const char* kSourceText = "ferolanSourceText";
-constexpr const char* kSourceName = "ferolanSourceAccessibleName";
-constexpr const char* kSourceHeadings = "ferolanSourceHeadings";
+// Property names of their own: the window sets its own texts again from its properties, in its
+// own translation context.
+constexpr const char* kSourceText = "ferolanWorstCaseSourceText";
+constexpr const char* kSourceName = "ferolanWorstCaseAccessibleName";
+constexpr const char* kSourceHeadings = "ferolanWorstCaseHeadings";
 
 enum CornerColumn { kQuantity, kMin, kTypical, kMax, kLimit, kVerdict };
 
@@ -111,7 +113,7 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent) {
                      {QT_TR_NOOP("Größe"), QT_TR_NOOP("Minimum"), QT_TR_NOOP("Typisch"),
                       QT_TR_NOOP("Maximum"), QT_TR_NOOP("Grenze"), QT_TR_NOOP("Bewertung")},
                      body_);
-    corners_->SetColumnWidths({330, 90, 90, 90, 100});
+    corners_->SetColumnWidths({250, 84, 84, 84, 96});
     reasons_ = Table("tb_corner_reasons", QT_TR_NOOP("Begründungen"),
                      {QT_TR_NOOP("Größe"), QT_TR_NOOP("Begründung")}, body_);
     reasons_->SetColumnWidths({330});
