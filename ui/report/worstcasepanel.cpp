@@ -13,7 +13,7 @@ namespace {
 constexpr int kPictureGap = 24;
 constexpr int kPartsPerRow = 3;
 constexpr int kLossesPerRow = 2;
-constexpr int kReasonCharacters = 90;  // a reason's lines at most, so its column holds them
+constexpr int kReasonCharacters = 80;  // a reason's lines at most, so its column holds them
 // Property names of their own: the window sets its own texts again from its properties, in its
 // own translation context.
 constexpr const char* kSourceText = "ferolanWorstCaseSourceText";
@@ -116,7 +116,7 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent) {
     corners_->SetColumnWidths({250, 84, 84, 84, 96});
     reasons_ = Table("tb_corner_reasons", QT_TR_NOOP("Begründungen"),
                      {QT_TR_NOOP("Größe"), QT_TR_NOOP("Begründung")}, body_);
-    reasons_->SetColumnWidths({330});
+    reasons_->SetColumnWidths({280});
     losses_ = new ReportTable(NoHeadings(2 * kLossesPerRow), body_);
     losses_->setObjectName(QStringLiteral("tb_losses"));
     losses_->setProperty(kSourceName, QByteArray(QT_TR_NOOP("Verluste nach Bauteil")));
@@ -132,7 +132,11 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent) {
     lossCurves_->setObjectName(QStringLiteral("im_loss_curves"));
     lossCurves_->setProperty(kSourceName,
                              QByteArray(QT_TR_NOOP("Verluste über der Eingangsspannung")));
-    monteCarlo_ = Paragraph("lb_monte_carlo", body_);
+    // Figures in table cells, which repaint alone: a label's new text would lay out the page.
+    monteCarlo_ = new ReportTable(NoHeadings(2), body_);
+    monteCarlo_->setObjectName(QStringLiteral("tb_monte_carlo"));
+    monteCarlo_->setProperty(kSourceName, QByteArray(QT_TR_NOOP("Monte Carlo")));
+    monteCarlo_->SetColumnWidths({520});
     for (int i = 0; i < 3; ++i) {
         auto* view = new ChartView(body_);
         view->setObjectName(QStringLiteral("im_histogram_%1").arg(i));
@@ -150,11 +154,7 @@ WorstCasePanel::WorstCasePanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Caption(QT_TR_NOOP("Ecken über Toleranzen, Streuung und Temperatur"), body_));
     layout->addWidget(corners_);
     layout->addWidget(reasons_);
-    lossesCaption_ = new QLabel(body_);
-    QFont bold = lossesCaption_->font();
-    bold.setBold(true);
-    lossesCaption_->setFont(bold);
-    layout->addWidget(lossesCaption_);
+    layout->addWidget(Caption(QT_TR_NOOP("Verluste bei Volllast"), body_));
     layout->addWidget(losses_);
     layout->addWidget(Caption(QT_TR_NOOP("Weitere Belastungen bei Volllast"), body_));
     layout->addWidget(stresses_);
@@ -234,9 +234,12 @@ void WorstCasePanel::Show(const WorstCaseSection& section) {
     }
     if (all || section.parts != shown_.parts) ShowPairs(parts_, section.parts, kPartsPerRow);
     if (all || section.corners != shown_.corners) showCorners(section, all);
-    if (all || section.lossesCondition != shown_.lossesCondition)
-        SetText(lossesCaption_, tr("Verluste bei Volllast, %1").arg(section.lossesCondition));
-    if (all || section.losses != shown_.losses) ShowPairs(losses_, section.losses, kLossesPerRow);
+    if (all || section.losses != shown_.losses || section.lossesAt != shown_.lossesAt) {
+        // The operating point first, in the same cells at every keystroke.
+        std::vector<SectionLine> lines = section.lossesAt;
+        lines.insert(lines.end(), section.losses.begin(), section.losses.end());
+        ShowPairs(losses_, lines, kLossesPerRow);
+    }
     if (all || section.stresses != shown_.stresses) ShowPairs(stresses_, section.stresses, 1);
     efficiency_->SetChart(section.efficiencyCurves);
     lossCurves_->SetChart(section.lossCurves);
@@ -279,8 +282,7 @@ void WorstCasePanel::ShowMonteCarlo(const std::optional<MonteCarloFigures>& figu
     if (figures == shown_.monteCarlo && monteCarloShown_) return;
     monteCarloShown_ = true;
     shown_.monteCarlo = figures;
-    SetText(monteCarlo_,
-            figures ? MonteCarloLine(*figures) : tr("Die Monte-Carlo-Rechnung läuft …"));
+    ShowPairs(monteCarlo_, MonteCarloLines(figures), 1);
     for (std::size_t i = 0; i < histograms_.size(); ++i) {
         histograms_[i]->SetChart(figures && i < figures->histograms.size()
                                      ? Chart(figures->histograms[i])

@@ -49,12 +49,11 @@ class WorstCasePanel : public QWidget {
     ReportTable* parts_ = nullptr;
     ReportTable* corners_ = nullptr;
     ReportTable* reasons_ = nullptr;
-    QLabel* lossesCaption_ = nullptr;
     ReportTable* losses_ = nullptr;
     ReportTable* stresses_ = nullptr;
     ChartView* efficiency_ = nullptr;
     ChartView* lossCurves_ = nullptr;
-    QLabel* monteCarlo_ = nullptr;
+    ReportTable* monteCarlo_ = nullptr;
     std::vector<ChartView*> histograms_;
 };
 

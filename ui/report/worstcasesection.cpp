@@ -201,6 +201,10 @@ WorstCaseSection BuildWorstCaseSection(const Evaluation& evaluation, const PartF
         Texts::tr("bei %1 Eingangsspannung und %2 Ausgangsstrom")
             .arg(FromUtf8(Figure(r.worstCase.converter.vin_min_V, kVolt)),
                  FromUtf8(Figure(r.worstCase.converter.output_current_A, kAmpere)));
+    section.lossesAt = {
+        {Texts::tr("Eingangsspannung"), FromUtf8(Figure(r.worstCase.converter.vin_min_V, kVolt))},
+        {Texts::tr("Ausgangsstrom"),
+         FromUtf8(Figure(r.worstCase.converter.output_current_A, kAmpere))}};
     section.losses = LossLines(r);
     section.stresses = Stresses(r);
     section.efficiencyCurves = EfficiencyChart(r);
@@ -244,6 +248,19 @@ QString MonteCarloLine(const MonteCarloFigures& figures) {
         .arg(figures.seed)
         .arg(figures.meeting)
         .arg(Percent(figures.ShareMeeting()));
+}
+
+std::vector<SectionLine> MonteCarloLines(const std::optional<MonteCarloFigures>& figures) {
+    const QString pending = QStringLiteral("…");
+    return {
+        {Texts::tr("Gebaute Wandler, gezogen innerhalb der Toleranzen und der Streuung"),
+         figures ? QString::number(figures->designs) : pending},
+        {Texts::tr("Startwert"), figures ? QString::number(figures->seed) : pending},
+        {Texts::tr("Davon erfüllen die Prüfungen des Entwurfs"),
+         figures
+             ? QStringLiteral("%1 (%2)").arg(figures->meeting).arg(Percent(figures->ShareMeeting()))
+             : pending},
+    };
 }
 
 }  // namespace ferolan

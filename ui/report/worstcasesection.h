@@ -65,9 +65,10 @@ struct WorstCaseSection {
     std::vector<AsBuiltLine> asBuilt;
     std::vector<SectionLine> parts;  // the parts it is built with, "L: 220 µH ± 20 %"
     std::vector<CornerLine> corners;
-    QString junctionMax;              // the IC's highest junction temperature, "84,3 °C"
-    QString lossesCondition;          // at which input voltage and output current
-    std::vector<SectionLine> losses;  // by part, then the total and the efficiency
+    QString junctionMax;                // the IC's highest junction temperature, "84,3 °C"
+    QString lossesCondition;            // at which input voltage and output current
+    std::vector<SectionLine> lossesAt;  // the same as two figures: input voltage, output current
+    std::vector<SectionLine> losses;    // by part, then the total and the efficiency
     std::vector<SectionLine> stresses;
     LineChart efficiencyCurves;
     LineChart lossCurves;
@@ -96,5 +97,8 @@ MonteCarloFigures FiguresOf(const MonteCarloRun& run);
 
 // The "N designs from the seed S: P % meet the checks" line.
 QString MonteCarloLine(const MonteCarloFigures& figures);
+// The same as labelled figures: the count of converters, the seed, how many meet the checks;
+// without a result the figures are "…".
+std::vector<SectionLine> MonteCarloLines(const std::optional<MonteCarloFigures>& figures);
 
 }  // namespace ferolan
