@@ -2187,6 +2187,14 @@
         <source>%1 gebaute Wandler, gezogen innerhalb der Toleranzen und der Streuung des MC34063 aus dem Startwert %2: %3 davon (%4) erfüllen die Prüfungen des Entwurfs.</source>
         <translation>%1 built converters, drawn within the tolerances and the MC34063&apos;s spread from the seed %2: %3 of them (%4) meet the design&apos;s checks.</translation>
     </message>
+    <message>
+        <source>Gebaute Wandler, gezogen innerhalb der Toleranzen und der Streuung</source>
+        <translation>Built converters, drawn within the tolerances and the spread</translation>
+    </message>
+    <message>
+        <source>Davon erfüllen die Prüfungen des Entwurfs</source>
+        <translation>Of these meet the design&apos;s checks</translation>
+    </message>
 </context>
 <context>
     <name>ferolan::ReportWindow</name>
@@ -2728,12 +2736,8 @@
         <translation>Worst case</translation>
     </message>
     <message>
-        <source>Verluste bei Volllast, %1</source>
-        <translation>Losses at full load, %1</translation>
-    </message>
-    <message>
-        <source>Die Monte-Carlo-Rechnung läuft …</source>
-        <translation>The Monte Carlo is running …</translation>
+        <source>Verluste bei Volllast</source>
+        <translation>Losses at full load</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "ui/report/montecarlorunner.h"
 
+#include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace ferolan {
@@ -16,6 +17,10 @@ MonteCarloRunner::~MonteCarloRunner() {
 void MonteCarloRunner::Request(const DesignState& state) {
     const Job job{state, seed_};
     if (done_ == job && !running_) return;
+    if (running_ && !launched_) {
+        running_ = job;  // not started yet: the newest design takes its place
+        return;
+    }
     if (running_) {
         // The newest design runs next; the one running is dropped unless it is the newest.
         if (running_ == job)
@@ -38,13 +43,28 @@ std::optional<MonteCarloRun> MonteCarloRunner::ResultFor(const DesignState& stat
 
 void MonteCarloRunner::start(const Job& job) {
     running_ = job;
-    watcher_.setFuture(
-        QtConcurrent::run([job] { return RunMonteCarloOf(job.state, kDefaultDesigns, job.seed); }));
+    launched_ = false;
+    QMetaObject::invokeMethod(this, &MonteCarloRunner::launch, Qt::QueuedConnection);
+}
+
+void MonteCarloRunner::launch() {
+    if (!running_ || launched_) return;
+    launched_ = true;
+    std::optional<WorstCase> worstCase = DesignWorstCase(running_->state);
+    if (!worstCase) {
+        watcher_.setFuture(QtFuture::makeReadyFuture(std::optional<MonteCarloRun>()));
+        return;
+    }
+    watcher_.setFuture(QtConcurrent::run([worstCase = std::move(*worstCase),
+                                          seed = running_->seed]() -> std::optional<MonteCarloRun> {
+        return RunMonteCarloOver(worstCase, kDefaultDesigns, seed);
+    }));
 }
 
 void MonteCarloRunner::finished() {
     const Job ran = *running_;
     running_.reset();
+    launched_ = false;
     if (pending_) {
         const Job next = *pending_;
         pending_.reset();

@@ -1,9 +1,12 @@
 #pragma once
 
 // Runs the report's Monte Carlo off the window's thread: 10,000 converters take milliseconds,
-// which a keystroke must not wait for. One run at a time; a design asked for while a run goes
-// on waits for it and supersedes it: the older run's result is dropped, and the newest design
-// runs next. So the result of the last keystroke's design follows it by at most two runs.
+// which a keystroke must not wait for. Even the start waits until the keystroke's work is done:
+// the design's worst case, which the run ranges over, is worked out then, on the window's thread
+// (its reasons are texts in the language chosen); the thread gets numbers only. One run at a time;
+// a design asked for while a run goes on waits for it and supersedes it: the older run's result is
+// dropped, and the newest design runs next. So the result of the last keystroke's design follows it
+// by at most two runs.
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -44,11 +47,13 @@ class MonteCarloRunner : public QObject {
     };
 
     void start(const Job& job);
+    void launch();
     void finished();
 
     std::uint64_t seed_;
     QFutureWatcher<std::optional<MonteCarloRun>> watcher_;
     std::optional<Job> running_;
+    bool launched_ = false;  // running_ is on its thread, not yet waiting for this one's turn
     std::optional<Job> pending_;
     std::optional<Job> done_;
     std::optional<MonteCarloRun> result_;

@@ -132,9 +132,11 @@ QString WorstCaseHtml(const WorstCaseSection& section, HtmlPictures pictures) {
     if (!section.Has())
         return html + QStringLiteral("<p class=\"bad\">%1</p>\n").arg(Escaped(section.none));
     html += Subheading(Texts::tr("Der Entwurf, wie er gebaut wird"));
+    html += QStringLiteral(
+        "<table class=\"bom\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"3\">\n");
     html +=
-        QStringLiteral("<table class=\"bom\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
-    html += HeaderRow({Texts::tr("Größe"), Texts::tr("Berechnet"), Texts::tr("Gebaut")}, {});
+        HeaderRow({Texts::tr("Größe"), Texts::tr("Berechnet"), Texts::tr("Gebaut")}, {60, 20, 20});
     for (const AsBuiltLine& line : section.asBuilt)
         html += Row({line.quantity, line.design, line.built});
     html += QStringLiteral("</table>\n");

@@ -13,7 +13,7 @@ namespace {
 constexpr int kPictureGap = 24;
 constexpr int kPartsPerRow = 3;
 constexpr int kLossesPerRow = 2;
-constexpr int kReasonCharacters = 80;  // a reason's lines at most, so its column holds them
+constexpr int kReasonCharacters = 90;  // a reason's lines at most, so its column holds them
 // Property names of their own: the window sets its own texts again from its properties, in its
 // own translation context.
 constexpr const char* kSourceText = "ferolanWorstCaseSourceText";

@@ -212,14 +212,21 @@ WorstCaseSection BuildWorstCaseSection(const Evaluation& evaluation, const PartF
     return section;
 }
 
-std::optional<MonteCarloRun> RunMonteCarloOf(const DesignState& state, long long designs,
-                                             std::uint64_t seed) {
+std::optional<WorstCase> DesignWorstCase(const DesignState& state) {
     const Evaluation evaluation = EvaluateNumbers(state);
     if (evaluation.inputVoltagesRed) return std::nullopt;
-    const WorstCaseOutcome outcome = ComputeWorstCase(evaluation.record, state.facts);
-    if (!outcome.worstCase) return std::nullopt;
-    return MonteCarloRun{RunMonteCarlo(*outcome.worstCase, designs, seed),
-                         outcome.worstCase->typical};
+    return ComputeWorstCase(evaluation.record, state.facts).worstCase;
+}
+
+MonteCarloRun RunMonteCarloOver(const WorstCase& worstCase, long long designs, std::uint64_t seed) {
+    return {RunMonteCarlo(worstCase, designs, seed), worstCase.typical};
+}
+
+std::optional<MonteCarloRun> RunMonteCarloOf(const DesignState& state, long long designs,
+                                             std::uint64_t seed) {
+    const std::optional<WorstCase> worstCase = DesignWorstCase(state);
+    if (!worstCase) return std::nullopt;
+    return RunMonteCarloOver(*worstCase, designs, seed);
 }
 
 MonteCarloFigures FiguresOf(const MonteCarloRun& run) {

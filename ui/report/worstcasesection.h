@@ -84,14 +84,18 @@ struct WorstCaseSection {
 WorstCaseSection BuildWorstCaseSection(const Evaluation& evaluation, const PartFacts& facts);
 
 // `designs` converters of the state's design from `seed`: what the window runs off its thread
-// and an export runs before it writes. Numbers only, no text, so that it may run on any thread.
-// None for a design without a worst case.
+// and an export runs before it writes. None for a design without a worst case.
 struct MonteCarloRun {
     MonteCarloSummary summary;
     Operating typical;
 };
 std::optional<MonteCarloRun> RunMonteCarloOf(const DesignState& state, long long designs,
                                              std::uint64_t seed);
+// The same in two steps: the worst case, whose reasons are texts in the language chosen (so it
+// is worked out on the window's thread); then the run over it, numbers only, which may run on
+// any thread.
+std::optional<WorstCase> DesignWorstCase(const DesignState& state);
+MonteCarloRun RunMonteCarloOver(const WorstCase& worstCase, long long designs, std::uint64_t seed);
 // The run as the report shows it, in the language chosen.
 MonteCarloFigures FiguresOf(const MonteCarloRun& run);
 
