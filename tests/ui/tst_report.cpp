@@ -119,6 +119,13 @@ QList<QStringList> ReadCsv(const QString& text, QChar separator) {
     return records;
 }
 
+// The CSV's first table, the bill of materials: up to the first blank line, after which the
+// worst case's tables follow.
+QString BomTable(const QString& csv) {
+    const qsizetype blank = csv.indexOf(QStringLiteral("\r\n\r\n"));
+    return blank < 0 ? csv : csv.left(blank + 2);
+}
+
 QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
     QProcess process;
     process.start(program, arguments);
@@ -394,12 +401,14 @@ void ReportTest::export_writes_a_file_that_reads_back() {
             for (const QString& expected :
                  {chosenL, saturation, shown.summary->efficiency, shown.summary->outputRange})
                 QVERIFY2(text.contains(expected.toHtmlEscaped()), qPrintable(expected));
-            // Both pictures travel inside the file.
-            QCOMPARE(text.count("src=\"data:image/svg+xml;base64,"), 2);
+            // The schematic, the waveform, the worst case's two curves and three histograms
+            // travel inside the file.
+            QCOMPARE(text.count("src=\"data:image/svg+xml;base64,"), 2 + 2 + 3);
             break;
         case ExportFormat::csv: {
             const QChar separator = locale.decimalPoint() == "," ? u';' : u',';
-            const QList<QStringList> records = ReadCsv(text, separator);
+            const QList<QStringList> records = ReadCsv(BomTable(text), separator);
+            QVERIFY(text.contains(QStringLiteral("\r\nUngünstigste Fälle\r\n")));
             QCOMPARE(records.value(0), (QStringList{"Referenz", "Bauteil", "Berechnet", "Gewählt",
                                                     "Reihe", "Belastung"}));
             QCOMPARE(records.size(), qsizetype(shown.bom.size()) + 1);
@@ -462,7 +471,7 @@ void ReportTest::copy_as_text_puts_the_whole_report_on_the_clipboard() {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(report.findChild<QPushButton*>("bt_copy"), Qt::LeftButton);
     const QString text = QGuiApplication::clipboard()->text();
-    QCOMPARE(text, ReportText(report.Shown()));
+    QCOMPARE(text, ReportText(report.ForExport()));
     QVERIFY(text.startsWith("Ferolan – Entwurfsbericht: Step-Up/Down\n"));
     // The bill of materials pastes into a spreadsheet: one part a line, its columns by tabs.
     const QString rbe = QString("R_BE\tBasis-Emitter-Widerstand\t%1\t%2\tE12\t\n")
@@ -737,7 +746,7 @@ void ReportTest::module_writes_the_report_of_a_design_file() {
         QVERIFY(text.contains("<h1>Ferolan – Entwurfsbericht: Step-Up</h1>"));
         QVERIFY(text.contains("Treiberwiderstand"));  // the Step-Up's R, which no other mode has
     } else {
-        const QList<QStringList> records = ReadCsv(text, u',');
+        const QList<QStringList> records = ReadCsv(BomTable(text), u',');
         QCOMPARE(records.size(), 11);  // the header and the Step-Up's ten parts
         QCOMPARE(records[1][0], QString("C"));
     }

@@ -179,6 +179,7 @@ Report BuildReport(const DesignState& state, const Evaluation& evaluation,
         report.noRatings = evaluation.inputVoltagesRed ? Said(minAboveMax)
                            : ratings.reason            ? Said(*ratings.reason)
                                                        : Texts::tr("Keine Bauteilbelastungen.");
+        report.worstCase.none = report.noRatings;
         return report;
     }
     report.ratings = RatingLines(*figures, state.mode);
@@ -187,6 +188,7 @@ Report BuildReport(const DesignState& state, const Evaluation& evaluation,
     const TDesignResult& d = evaluation.record.result;
     report.waveform = WaveformShape{d.ton, d.toff, d.cpeak, evaluation.record.input.usat,
                                     figures->switch_off_voltage_V};
+    report.worstCase = BuildWorstCaseSection(evaluation, state.facts);
     return report;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ratings.h"
 #include "ui/report/simulationreport.h"
 #include "ui/report/waveform.h"
+#include "ui/report/worstcasesection.h"
 
 namespace ferolan {
 
@@ -92,6 +93,7 @@ struct Report {
     // The section "Simulation", where the report has one: the report window's, which simulates
     // the design it shows. None in the report of a design file written without the window.
     std::optional<SimulationReport> simulation;
+    WorstCaseSection worstCase;  // its Monte Carlo left for the window or the export to run
 
     bool HasRatings() const { return noRatings.isEmpty(); }
     friend bool operator==(const Report&, const Report&) = default;

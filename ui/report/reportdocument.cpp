@@ -18,6 +18,7 @@
 #include "ui/report/report.h"
 #include "ui/report/reportformats.h"
 #include "ui/report/simulationpictures.h"
+#include "ui/report/worstcaseformats.h"
 
 namespace ferolan {
 
@@ -38,7 +39,8 @@ class PictureObjects : public QObject, public QTextObjectInterface {
         : QObject(parent),
           schematic_(SchematicSvg(report.picture)),
           waveform_(report.waveform.value_or(WaveformShape{})),
-          simulation_(report.simulation.value_or(SimulationReport{})) {}
+          simulation_(report.simulation.value_or(SimulationReport{})),
+          worstCase_(report.worstCase) {}
 
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
         const QTextImageFormat image = format.toImageFormat();
@@ -56,6 +58,8 @@ class PictureObjects : public QObject, public QTextObjectInterface {
             DrawPowerOn(*painter, rect, *traces, targetOf(name, kPowerOnObject), PrintColours());
         } else if (const RunTraces* traces = tracesOf(name, kLastWindowObject)) {
             DrawLastWindow(*painter, rect, *traces, PrintColours());
+        } else if (const std::optional<Chart> chart = ChartOfPicture(worstCase_, name)) {
+            DrawChart(*painter, rect, *chart, PrintChartColours());
         }
     }
 
@@ -79,6 +83,7 @@ class PictureObjects : public QObject, public QTextObjectInterface {
     QSvgRenderer schematic_;
     WaveformShape waveform_;
     SimulationReport simulation_;
+    WorstCaseSection worstCase_;
 };
 
 // Turns the HTML's images with a picture name into objects that PictureObjects draws.

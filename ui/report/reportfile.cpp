@@ -11,6 +11,7 @@
 #include "ui/report/report.h"
 #include "ui/report/reportexport.h"
 #include "ui/report/reporttext.h"
+#include "ui/report/worstcaseformats.h"
 
 namespace ferolan {
 
@@ -47,7 +48,9 @@ std::optional<QString> WriteReportOfDesign(std::string_view designUtf8, const QS
     }
     const DesignRead read = ReadDesign(designUtf8);
     if (!read.state) return read.error ? Said(*read.error) : QString();
-    return ExportReport(BuildReport(*read.state), *format, outputPath);
+    Report report = BuildReport(*read.state);
+    AddMonteCarlo(report, *read.state);
+    return ExportReport(report, *format, outputPath);
 }
 
 std::optional<std::string> WriteReportWithoutWindow(std::string_view designUtf8,

@@ -10,6 +10,7 @@
 #include "series/engformat.h"
 #include "series/valuetext.h"
 #include "ui/report/simulationpictures.h"
+#include "ui/report/worstcaseformats.h"
 #include "ui/utf8text.h"
 
 namespace ferolan {
@@ -186,7 +187,9 @@ constexpr const char* kStyle =
     "tr { page-break-inside: avoid; }\n"
     "table.lines td { padding-right: 14px; }\n"
     ".bad { color: #b00000; }\n"
-    ".note { font-style: italic; }\n";
+    ".note { font-style: italic; }\n"
+    "h3 { font-size: 13px; margin-top: 10px; margin-bottom: 4px; page-break-after: avoid; }\n"
+    "td.reason { font-size: 11px; padding-left: 14px; }\n";
 
 }  // namespace
 
@@ -249,7 +252,8 @@ QString ReportHtml(const Report& report, HtmlPictures pictures) {
     html += BomTable(report);
     html += Heading(QT_TRANSLATE_NOOP("ferolan::Report", "Prüfungen und Meldungen"));
     html += ChecksHtml(report);
-    if (report.HasRatings()) html += ResultHtml(report, embedded);
+    if (report.HasRatings())
+        html += ResultHtml(report, embedded) + WorstCaseHtml(report.worstCase, pictures);
     if (report.simulation) html += SimulationHtml(*report.simulation, embedded);
     return html + QStringLiteral("</body>\n</html>\n");
 }
@@ -278,6 +282,9 @@ QString ReportCsv(const Report& report) {
     for (const BomRow& part : report.bom) {
         csv += row({part.reference.Plain(), part.part, part.computed, part.chosen, part.series,
                     part.ratings.join(QStringLiteral("; "))});
+    }
+    if (report.HasRatings()) {
+        for (const QStringList& fields : WorstCaseCsvRows(report.worstCase)) csv += row(fields);
     }
     if (!report.simulation) return csv;
     bool header = false;
@@ -370,6 +377,7 @@ QString ReportText(const Report& report) {
     }
     heading(QT_TRANSLATE_NOOP("ferolan::Report", "Bauteilbelastungen"));
     lines(report.ratings);
+    text += WorstCaseText(report.worstCase);
     if (report.simulation) text += SimulationText(*report.simulation);
     return text;
 }

@@ -132,8 +132,10 @@ QTableWidgetItem* ReportTable::SetCell(int row, int column, const QString& text)
         changed_ = true;
     } else if (cell->text() != text) {
         // Most changes are figures of the same length, whose digits are equally wide: only a
-        // longer line may need more than the last column's room.
-        if (column == columnCount() - 1 && LongestLine(text) > LongestLine(cell->text()))
+        // longer line may need more than the last column's room, and only one wider than the
+        // widest the columns were fitted to (measuring the one text, not the whole column).
+        if (column == columnCount() - 1 && LongestLine(text) > LongestLine(cell->text()) &&
+            lineWidth(text) > naturalLast_)
             longerInLast_ = true;
         cell->setText(text);
         changed_ = true;
@@ -176,7 +178,8 @@ void ReportTable::fitColumns() {
     const int available = viewport()->width();
     int given = 0;
     for (int width : widths_) given += width;
-    const int wanted = given + naturalWidthOfLast() + 2 * fontMetrics().averageCharWidth();
+    naturalLast_ = naturalWidthOfLast();
+    const int wanted = given + naturalLast_ + 2 * fontMetrics().averageCharWidth();
     const bool squeezed = wanted > available;
     const int last = columnCount() - 1;
     bool rewrap = squeezed != squeezed_;
@@ -206,15 +209,21 @@ void ReportTable::fitColumns() {
 // The width the last column needs for its widest line, its heading's included.
 int ReportTable::naturalWidthOfLast() const {
     const int last = columnCount() - 1;
-    const QFontMetrics metrics(font());
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     int widest = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(last);
     for (int row = 0; row < rowCount(); ++row) {
-        const QTableWidgetItem* cell = item(row, last);
-        if (cell == nullptr) continue;
-        for (const QString& line : cell->text().split(u'\n'))
-            widest = std::max(widest, metrics.horizontalAdvance(line) + margin + 1);
+        if (const QTableWidgetItem* cell = item(row, last))
+            widest = std::max(widest, lineWidth(cell->text()));
     }
+    return widest;
+}
+
+// The width a cell needs for the widest line of `text`.
+int ReportTable::lineWidth(const QString& text) const {
+    const QFontMetrics metrics(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line) + margin + 1);
     return widest;
 }
 

@@ -87,11 +87,13 @@ class ReportTable : public QTableWidget {
   private:
     void fitColumns();
     int naturalWidthOfLast() const;
+    int lineWidth(const QString& text) const;
 
     QList<int> widths_;
     bool squeezed_ = false;
     bool changed_ = false;       // a text changed since the rows were last sized
-    bool longerInLast_ = false;  // a line of the last column grew longer since
+    bool longerInLast_ = false;  // a line of the last column grew wider than it was measured
+    int naturalLast_ = 0;        // the last column's widest line when the columns were fitted
     bool rowsStale_ = false;     // the columns moved while the table was hidden
 };
 

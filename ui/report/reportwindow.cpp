@@ -15,11 +15,14 @@
 #include "ui/form1.h"
 #include "ui/readablecolours.h"
 #include "ui/report/factseditor.h"
+#include "ui/report/montecarlorunner.h"
 #include "ui/report/reportdialogs.h"
 #include "ui/report/reportdocument.h"
 #include "ui/report/reportformats.h"
 #include "ui/report/reportwidgets.h"
 #include "ui/report/simulationsection.h"
+#include "ui/report/worstcaseformats.h"
+#include "ui/report/worstcasepanel.h"
 #include "ui/schematicview.h"
 #include "ui/screenfit.h"
 
@@ -175,6 +178,9 @@ void ReportWindow::createFindings() {
     ratings_ = Table({QT_TR_NOOP("Belastung"), QT_TR_NOOP("Wert")}, this);
     Name(ratings_, "tb_ratings", QT_TR_NOOP("Bauteilbelastungen"));
     ratings_->SetColumnWidths({600});
+    worstCase_ = new WorstCasePanel(this);
+    monteCarlo_ = new MonteCarloRunner(this);
+    connect(monteCarlo_, &MonteCarloRunner::Finished, this, &ReportWindow::showMonteCarlo);
 }
 
 void ReportWindow::createFactsAndSimulation() {
@@ -244,6 +250,7 @@ void ReportWindow::arrange() {
     ratingsCaption_ = Caption(QT_TR_NOOP("Bauteilbelastungen"), page);
     layout->addWidget(ratingsCaption_);
     layout->addWidget(ratings_);
+    layout->addWidget(worstCase_);
     // The facts right before the simulation, whose circuit takes the losses from them.
     layout->addWidget(Caption(QT_TR_NOOP("Bauteile und Umgebung"), page));
     layout->addWidget(facts_);
@@ -295,6 +302,7 @@ void ReportWindow::applyPaletteColours() {
     }
     facts_->SetBadColour(bad_);
     simulation_->SetBadColour(bad_);
+    worstCase_->SetBad(bad_);
 }
 
 void ReportWindow::changeEvent(QEvent* event) {
@@ -324,7 +332,8 @@ void ReportWindow::hideEvent(QHideEvent* event) {
 }
 
 void ReportWindow::Refresh() {
-    const DesignState state = form_.State();
+    state_ = form_.State();
+    const DesignState& state = state_;
     const Evaluation evaluation = Evaluate(state);
     Report report = BuildReport(state, evaluation, ComputeRatings(evaluation.record, state.facts));
     const bool all = !shownOnce_;
@@ -343,7 +352,35 @@ void ReportWindow::Refresh() {
     facts_->Show(state, evaluation);
     simulation_->Follow(state);
     report.simulation = simulation_->Report();
+    // The worst case follows at once; its Monte Carlo runs off this thread and shows when done.
+    worstCase_->setVisible(report.HasRatings());
+    if (report.HasRatings()) {
+        worstCase_->Show(report.worstCase);
+        monteCarlo_->Request(state_);
+    }
     report_ = std::move(report);
+    // The histograms of the design before stay until the new design's run comes (milliseconds),
+    // rather than flickering to "running" at every keystroke.
+    if (monteCarlo_->ResultFor(state_) || worstCase_->NeedsMonteCarlo()) showMonteCarlo();
+}
+
+void ReportWindow::showMonteCarlo() {
+    if (!report_.HasRatings() || !report_.worstCase.Has()) return;
+    const std::optional<MonteCarloRun> run = monteCarlo_->ResultFor(state_);
+    worstCase_->ShowMonteCarlo(run ? std::optional(FiguresOf(*run)) : std::nullopt);
+}
+
+bool ReportWindow::MonteCarloShown() const {
+    return report_.HasRatings() && monteCarlo_->ResultFor(state_).has_value();
+}
+
+Report ReportWindow::ForExport() const {
+    Report report = report_;
+    if (const std::optional<MonteCarloRun> run = monteCarlo_->ResultFor(state_))
+        report.worstCase.monteCarlo = FiguresOf(*run);
+    else
+        AddMonteCarlo(report, state_);
+    return report;
 }
 
 void ReportWindow::showHeader(const Report& report) {
@@ -418,19 +455,19 @@ void ReportWindow::ExportAs(ExportFormat format) {
     QString path = ChooseSaveFile(this, suggested, filter);
     if (path.isEmpty()) return;
     if (!FormatOfPath(path)) path += u'.' + extension;
-    if (const std::optional<QString> error = ExportReport(report_, format, path))
+    if (const std::optional<QString> error = ExportReport(ForExport(), format, path))
         ShowErrorBox(this, *error);
 }
 
 void ReportWindow::Print() {
-    const std::optional<QString> error =
-        PrintPages(this, tr("Ferolan – Entwurfsbericht: %1").arg(report_.title),
-                   [this](QPagedPaintDevice& device) { return PaintReport(report_, device); });
+    const std::optional<QString> error = PrintPages(
+        this, tr("Ferolan – Entwurfsbericht: %1").arg(report_.title),
+        [report = ForExport()](QPagedPaintDevice& device) { return PaintReport(report, device); });
     if (error) ShowErrorBox(this, *error);
 }
 
 void ReportWindow::CopyAsText() {
-    QGuiApplication::clipboard()->setText(ReportText(report_));
+    QGuiApplication::clipboard()->setText(ReportText(ForExport()));
 }
 
 }  // namespace ferolan

@@ -26,11 +26,13 @@ class QLabel;
 namespace ferolan {
 
 class FactsEditor;
+class MonteCarloRunner;
 class ReportTable;
 class SimulationSection;
 class SchematicView;
 class TForm1;
 class WaveformView;
+class WorstCasePanel;
 
 class ReportWindow : public QWidget {
     Q_OBJECT
@@ -44,6 +46,11 @@ class ReportWindow : public QWidget {
 
     // The report on show.
     const Report& Shown() const { return report_; }
+    // The report with the Monte Carlo's result, as the exports write it: the run that came for
+    // the design shown, or one run now where it has not come yet.
+    Report ForExport() const;
+    // Whether the Monte Carlo's result for the design shown is on show.
+    bool MonteCarloShown() const;
     // Reads the calculator's design and shows its report.
     void Refresh();
 
@@ -77,9 +84,11 @@ class ReportWindow : public QWidget {
     void showBillOfMaterials(const Report& report);
     void showChecks(const Report& report);
     void showResult(const Report& report);
+    void showMonteCarlo();
 
     TForm1& form_;
     Report report_;
+    DesignState state_;  // the design of report_
     bool shownOnce_ = false;
     QColor bad_;  // the text of what fails
 
@@ -99,6 +108,8 @@ class ReportWindow : public QWidget {
     ReportTable* ratings_ = nullptr;
     FactsEditor* facts_ = nullptr;
     SimulationSection* simulation_ = nullptr;
+    WorstCasePanel* worstCase_ = nullptr;
+    MonteCarloRunner* monteCarlo_ = nullptr;
     QWidget* buttons_ = nullptr;
 };
 
