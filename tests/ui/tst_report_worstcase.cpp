@@ -1,7 +1,8 @@
 // The report's section "Worst case": the window shows the engine's corners with each failing
 // row in the report's red, the Monte Carlo's result arrives from its thread for the design on
 // show (the newest, when designs follow each other faster than it runs) and is the same for
-// the same seed; the CSV holds the corner rows and the PDF the section.
+// the same seed; the CSV holds the corner rows and the PDF the section; its texts follow the
+// language.
 
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "engine/worstcasereport.h"
+#include "ui/language.h"
 #include "ui/report/charts.h"
 #include "ui/report/reportdocument.h"
 #include "ui/report/reportformats.h"
@@ -60,6 +62,7 @@ class ReportWorstCaseTest : public QObject {
     void monte_carlo_arrives_for_the_newest_design();
     void monte_carlo_is_reproducible_by_its_seed();
     void csv_and_pdf_hold_the_section();
+    void language_change_reaches_the_section();
 };
 
 void ReportWorstCaseTest::failing_corners_show_red_data() {
@@ -180,6 +183,28 @@ void ReportWorstCaseTest::csv_and_pdf_hold_the_section() {
     // The pictures are vector: their axis names are text in the PDF.
     QVERIFY(text.contains(report.worstCase.efficiencyCurves.title));
     QVERIFY(text.contains(report.worstCase.monteCarlo->histograms.front().title));
+}
+
+// The section's fixed texts and its figures' texts follow the language: in the one the report
+// opens in, and after a change. Its headings are its own (the window sets its own headings
+// again from their sources, in its own translation context, when it opens).
+void ReportWorstCaseTest::language_change_reaches_the_section() {
+    ApplyLanguage(Language::English);
+    WindowFixture window;
+    ReportWindow& report = OpenReport(window.form());
+    auto* corners = report.findChild<QTableWidget*>(QStringLiteral("tb_corners"));
+    const auto texts = [&] {
+        QStringList shown;
+        for (int column = 0; column < corners->columnCount(); ++column)
+            shown << corners->horizontalHeaderItem(column)->text();
+        return shown << corners->item(0, 0)->text();
+    };
+    QCOMPARE(texts(), (QStringList{"Quantity", "Minimum", "Typical", "Maximum", "Limit", "Verdict",
+                                   "Switching frequency"}));
+    ApplyLanguage(Language::German);
+    QApplication::processEvents();  // the windows hear of the language by a posted event
+    QCOMPARE(texts(), (QStringList{"Größe", "Minimum", "Typisch", "Maximum", "Grenze", "Bewertung",
+                                   "Schaltfrequenz"}));
 }
 
 QTEST_MAIN(ReportWorstCaseTest)
