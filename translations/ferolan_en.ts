@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Der Schalter des MC34063 muss im ausgeschalteten Zustand %1 sperren, mehr als die zulässigen %2.</source>
-        <translation>The MC34063's switch must block %1 while off, more than the %2 it allows.</translation>
+        <translation>The MC34063&apos;s switch must block %1 while off, more than the %2 it allows.</translation>
     </message>
     <message>
         <source>Die Verlustleistung des MC34063 von %1 übersteigt die bei 25 °C zulässigen %2 im SO-8-Gehäuse.</source>
@@ -195,20 +195,20 @@
         <translation>The file holds no Ferolan design: its outermost value is not an object.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Ferolan-Entwurf: ihr fehlt "format": "ferolan-design".</source>
-        <translation>The file is not a Ferolan design: it lacks "format": "ferolan-design".</translation>
+        <source>Die Datei ist kein Ferolan-Entwurf: ihr fehlt &quot;format&quot;: &quot;ferolan-design&quot;.</source>
+        <translation>The file is not a Ferolan design: it lacks &quot;format&quot;: &quot;ferolan-design&quot;.</translation>
     </message>
     <message>
-        <source>Die Datei ist kein Ferolan-Entwurf: ihr Format ist %1, nicht "ferolan-design".</source>
-        <translation>The file is not a Ferolan design: its format is %1, not "ferolan-design".</translation>
+        <source>Die Datei ist kein Ferolan-Entwurf: ihr Format ist %1, nicht &quot;ferolan-design&quot;.</source>
+        <translation>The file is not a Ferolan design: its format is %1, not &quot;ferolan-design&quot;.</translation>
     </message>
     <message>
-        <source>Dem Entwurf fehlt seine Version ("version").</source>
-        <translation>The design lacks its version ("version").</translation>
+        <source>Dem Entwurf fehlt seine Version (&quot;version&quot;).</source>
+        <translation>The design lacks its version (&quot;version&quot;).</translation>
     </message>
     <message>
         <source>Die Version des Entwurfs, %1, ist ungültig: erwartet wird eine ganze Zahl ab 1.</source>
-        <translation>The design's version, %1, is not valid: a whole number from 1 up is expected.</translation>
+        <translation>The design&apos;s version, %1, is not valid: a whole number from 1 up is expected.</translation>
     </message>
     <message>
         <source>Der Entwurf hat die Version %1 und stammt von einem neueren Ferolan; dieses Programm liest Entwürfe bis Version %2.</source>
@@ -315,16 +315,16 @@
         <translation>Comments (// or /* */) are not allowed in the file.</translation>
     </message>
     <message>
-        <source>Texte und Schlüssel stehen in doppelten Anführungszeichen ("), nicht in einfachen (').</source>
-        <translation>Texts and keys stand in double quotation marks ("), not in single ones (').</translation>
+        <source>Texte und Schlüssel stehen in doppelten Anführungszeichen (&quot;), nicht in einfachen (&apos;).</source>
+        <translation>Texts and keys stand in double quotation marks (&quot;), not in single ones (&apos;).</translation>
     </message>
     <message>
         <source>{detail} ist nicht erlaubt; die Datei enthält nur endliche Zahlen.</source>
         <translation>{detail} is not allowed; the file holds finite numbers only.</translation>
     </message>
     <message>
-        <source>"{detail}" ist keine gültige Zahl; gültig sind etwa 12, -0.5 oder 4.7e-6, ohne Einheit.</source>
-        <translation>"{detail}" is not a valid number; valid are, for example, 12, -0.5 or 4.7e-6, without a unit.</translation>
+        <source>&quot;{detail}&quot; ist keine gültige Zahl; gültig sind etwa 12, -0.5 oder 4.7e-6, ohne Einheit.</source>
+        <translation>&quot;{detail}&quot; is not a valid number; valid are, for example, 12, -0.5 or 4.7e-6, without a unit.</translation>
     </message>
     <message>
         <source>Der Betrag der Zahl {detail} ist zu groß oder zu klein; möglich sind 0 und Beträge von etwa 5e-324 bis 1.8e308.</source>
@@ -339,8 +339,8 @@
         <translation>A text runs past the end of its line; probably its closing quotation mark is missing (a line break in a text is written \n).</translation>
     </message>
     <message>
-        <source>Die Escape-Sequenz {detail} ist ungültig; erlaubt sind \" \\ \/ \b \f \n \r \t und \u mit vier Hexadezimalziffern.</source>
-        <translation>The escape sequence {detail} is not valid; allowed are \" \\ \/ \b \f \n \r \t and \u with four hexadecimal digits.</translation>
+        <source>Die Escape-Sequenz {detail} ist ungültig; erlaubt sind \&quot; \\ \/ \b \f \n \r \t und \u mit vier Hexadezimalziffern.</source>
+        <translation>The escape sequence {detail} is not valid; allowed are \&quot; \\ \/ \b \f \n \r \t and \u with four hexadecimal digits.</translation>
     </message>
     <message>
         <source>Die Escape-Sequenz {detail} ist ein UTF-16-Surrogat ohne passende zweite Hälfte.</source>
@@ -455,8 +455,8 @@
         <translation>--sweep needs KEY=FROM:TO:STEP, for example output_current_mA=50:500:10, not %1.</translation>
     </message>
     <message>
-        <source>--sweep durchläuft nur die Schlüssel von "inputs"; %1 ist keiner.</source>
-        <translation>--sweep runs only over the keys of "inputs"; %1 is none of them.</translation>
+        <source>--sweep durchläuft nur die Schlüssel von &quot;inputs&quot;; %1 ist keiner.</source>
+        <translation>--sweep runs only over the keys of &quot;inputs&quot;; %1 is none of them.</translation>
     </message>
     <message>
         <source>--sweep %1: %2 ist keine Zahl (mit Punkt als Dezimaltrennzeichen).</source>
@@ -579,16 +579,16 @@
         <translation>Shows the version.</translation>
     </message>
     <message>
-        <source>DATEI ist ein Ferolan-Entwurf (.ferolan, höchstens %1 Bytes); "-" liest ihn von der Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als Hinweis auf der Fehlerausgabe.</source>
-        <translation>FILE is a Ferolan design (.ferolan, at most %1 bytes); "-" reads it from standard input. What reading clamps, adjusts or passes over is noted on standard error.</translation>
+        <source>DATEI ist ein Ferolan-Entwurf (.ferolan, höchstens %1 Bytes); &quot;-&quot; liest ihn von der Standardeingabe. Was beim Lesen begrenzt, angepasst oder übergangen wird, steht als Hinweis auf der Fehlerausgabe.</source>
+        <translation>FILE is a Ferolan design (.ferolan, at most %1 bytes); &quot;-&quot; reads it from standard input. What reading clamps, adjusts or passes over is noted on standard error.</translation>
     </message>
     <message>
-        <source>--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die Schlüssel von "inputs" nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird auf die Grenze gesetzt: %3.</source>
-        <translation>--set KEY=VALUE sets a value as typing it into the window does: mode (%1) first, since a mode loads its presets, the others in their order. locked (true, false) links the input voltages; linked, one side takes the other along. series.NAME chooses the E series (E3 to E96, for divider also E192) of NAME: %2. The keys of "inputs" take numbers with a point in the unit their name carries, voltages with at most one decimal; a value outside its range is set to the limit: %3.</translation>
+        <source>--set SCHLÜSSEL=WERT stellt einen Wert ein wie eine Eingabe im Fenster: mode (%1) zuerst, da die Betriebsart ihre Vorgaben lädt, die übrigen in ihrer Reihenfolge. locked (true, false) koppelt die Eingangsspannungen; gekoppelt nimmt die eine Seite die andere mit. series.NAME wählt die E-Reihe (E3 bis E96, für divider auch E192) von NAME: %2. Die Schlüssel von &quot;inputs&quot; nehmen Zahlen mit Punkt in der Einheit, die ihr Name trägt, Spannungen mit höchstens einer Nachkommastelle; ein Wert außerhalb des Bereichs wird auf die Grenze gesetzt: %3.</source>
+        <translation>--set KEY=VALUE sets a value as typing it into the window does: mode (%1) first, since a mode loads its presets, the others in their order. locked (true, false) links the input voltages; linked, one side takes the other along. series.NAME chooses the E series (E3 to E96, for divider also E192) of NAME: %2. The keys of &quot;inputs&quot; take numbers with a point in the unit their name carries, voltages with at most one decimal; a value outside its range is set to the limit: %3.</translation>
     </message>
     <message>
-        <source>--sweep durchläuft einen Schlüssel von "inputs"; VON, BIS und SCHRITT sind Zahlen mit Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.</source>
-        <translation>--sweep runs over a key of "inputs"; FROM, TO and STEP are numbers with a point on its grid (whole numbers, voltages in tenths), STEP may be negative when FROM lies above TO; at most %1 rows. Each row holds the inputs, valid (1 for a computed design, else 0), the quantities of the computation in SI units and the part ratings. Its numbers are machine numbers, not the window's texts: the shortest text that gives exactly the same number, always with a point. Without a computed design a row's numbers stay empty.</translation>
+        <source>--sweep durchläuft einen Schlüssel von &quot;inputs&quot;; VON, BIS und SCHRITT sind Zahlen mit Punkt auf dessen Raster (ganze Zahlen, Spannungen in Zehnteln), SCHRITT darf negativ sein, wenn VON über BIS liegt; höchstens %1 Zeilen. Jede Zeile enthält die Eingaben, valid (1 für einen berechneten Entwurf, sonst 0), die Größen der Rechnung in SI-Einheiten und die Bauteilbelastungen. Ihre Zahlen sind Maschinenzahlen, nicht die Texte des Fensters: die kürzeste Schreibweise, die genau dieselbe Zahl ergibt, immer mit Punkt. Ohne berechneten Entwurf bleiben die Zahlen einer Zeile leer.</source>
+        <translation>--sweep runs over a key of &quot;inputs&quot;; FROM, TO and STEP are numbers with a point on its grid (whole numbers, voltages in tenths), STEP may be negative when FROM lies above TO; at most %1 rows. Each row holds the inputs, valid (1 for a computed design, else 0), the quantities of the computation in SI units and the part ratings. Its numbers are machine numbers, not the window&apos;s texts: the shortest text that gives exactly the same number, always with a point. Without a computed design a row&apos;s numbers stay empty.</translation>
     </message>
     <message>
         <source>Rückgabewerte:</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>--language de|en wählt die Sprache eines Aufrufs, auch des Fensters. Ohne sie spricht ferolan die Sprache, die im Menü des Fensters gewählt ist, sonst die der Umgebung (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): Deutsch für Deutsch, C, POSIX oder ohne Angabe, sonst Englisch. Das Dezimaltrennzeichen folgt immer der Region.</source>
-        <translation>--language de|en chooses the language of a call, the window's too. Without it ferolan speaks the language chosen in the window's menu, else the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German for German, C, POSIX or none set, else English. The decimal separator always follows the region.</translation>
+        <translation>--language de|en chooses the language of a call, the window&apos;s too. Without it ferolan speaks the language chosen in the window&apos;s menu, else the environment&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): German for German, C, POSIX or none set, else English. The decimal separator always follows the region.</translation>
     </message>
     <message>
         <source>Der Bericht wird vom Fenstermodul geschrieben, das sich nicht laden lässt: %1</source>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>Schreibt den Bericht des Entwurfs (Stückliste, Prüfungen, Bauteilbelastungen, Schaltbild und Kurvenform) als PDF, HTML oder CSV (die Stückliste), wie die Endung von AUSGABE sagt; ohne Anzeige.</source>
-        <translation>Writes the design's report (bill of materials, checks, part ratings, schematic and waveform) as PDF, HTML or CSV (the bill of materials), as the extension of OUTPUT says; no display needed.</translation>
+        <translation>Writes the design&apos;s report (bill of materials, checks, part ratings, schematic and waveform) as PDF, HTML or CSV (the bill of materials), as the extension of OUTPUT says; no display needed.</translation>
     </message>
     <message>
         <source>AUSGABE.pdf|AUSGABE.html|AUSGABE.csv</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>Die Schaltzeiten des Entwurfs sind nicht positiv (ton = %1, toff = %2): die Ausgangsspannung passt nicht zur Schaltung, daher gibt es nichts zu simulieren.</source>
-        <translation>The design's switching times are not positive (ton = %1, toff = %2): the output voltage does not suit the circuit, so there is nothing to simulate.</translation>
+        <translation>The design&apos;s switching times are not positive (ton = %1, toff = %2): the output voltage does not suit the circuit, so there is nothing to simulate.</translation>
     </message>
     <message>
         <source>Bei %1 Eingangsspannung bleibt nach Rsc keine Spannung, um den Schalter über den Treiberwiderstand R zu sättigen; daher gibt es keine Schaltung zum Simulieren.</source>
@@ -740,11 +740,11 @@
     </message>
     <message>
         <source>Der Wandler regelt: Im Mittel liegt die Ausgangsspannung bei %1, %2 neben den %3 des Spannungsteilers.</source>
-        <translation>The converter regulates: the output voltage averages %1, %2 from the divider's %3.</translation>
+        <translation>The converter regulates: the output voltage averages %1, %2 from the divider&apos;s %3.</translation>
     </message>
     <message>
         <source>Der Wandler regelt nicht: Im Mittel liegt die Ausgangsspannung bei %1, %2 neben den %3 des Spannungsteilers; mehr als 2 % sind zu viel.</source>
-        <translation>The converter does not regulate: the output voltage averages %1, %2 from the divider's %3; more than 2 % is too much.</translation>
+        <translation>The converter does not regulate: the output voltage averages %1, %2 from the divider&apos;s %3; more than 2 % is too much.</translation>
     </message>
     <message>
         <source>Die Restwelligkeit von %1 bleibt innerhalb der geforderten %2.</source>
@@ -756,11 +756,11 @@
     </message>
     <message>
         <source>Der Spulenstrom bleibt mit höchstens %1 im Betrieb und %2 beim Einschalten unter dem Nennstrom der Spule von %3 (der Strombegrenzung bei höchstens %4 an Rsc).</source>
-        <translation>The inductor current stays below the inductor's rating of %3 (the current limit at the most %4 across Rsc), at %1 at most in operation and %2 at power-on.</translation>
+        <translation>The inductor current stays below the inductor&apos;s rating of %3 (the current limit at the most %4 across Rsc), at %1 at most in operation and %2 at power-on.</translation>
     </message>
     <message>
         <source>Der Spulenstrom erreicht %1 im Betrieb und %2 beim Einschalten, mehr als der Nennstrom der Spule von %3 (die Strombegrenzung bei höchstens %4 an Rsc).</source>
-        <translation>The inductor current reaches %1 in operation and %2 at power-on, more than the inductor's rating of %3 (the current limit at the most %4 across Rsc).</translation>
+        <translation>The inductor current reaches %1 in operation and %2 at power-on, more than the inductor&apos;s rating of %3 (the current limit at the most %4 across Rsc).</translation>
     </message>
     <message>
         <source>Die Ausgangsspannung ist eingeschwungen: Ihr Mittel ändert sich zwischen den letzten beiden Zeitfenstern um %1.</source>
@@ -800,15 +800,15 @@
     </message>
     <message>
         <source>Simuliert den Entwurf in ngspice beim Einschalten mit minimaler und maximaler Eingangsspannung und gibt je Lauf die Ergebnisse neben den Werten des Entwurfs und die Urteile aus, im Format text (voreingestellt), json oder csv (die Kurvenformen).</source>
-        <translation>Simulates the design in ngspice as it is switched on at the minimum and the maximum input voltage and prints each run's results beside the design's values, and the verdicts, in the format text (the default), json or csv (the waveforms).</translation>
+        <translation>Simulates the design in ngspice as it is switched on at the minimum and the maximum input voltage and prints each run&apos;s results beside the design&apos;s values, and the verdicts, in the format text (the default), json or csv (the waveforms).</translation>
     </message>
     <message>
         <source>Schreibt dieselbe Simulation als Netzliste für ngspice, mit dem Modell des MC34063 und den Messungen: ngspice -b AUSGABE.cir gibt die Ergebnisse von --simulate aus.</source>
-        <translation>Writes the same simulation as a netlist for ngspice, with the MC34063's model and the measurements: ngspice -b OUTPUT.cir prints the results of --simulate.</translation>
+        <translation>Writes the same simulation as a netlist for ngspice, with the MC34063&apos;s model and the measurements: ngspice -b OUTPUT.cir prints the results of --simulate.</translation>
     </message>
     <message>
         <source>--simulate schaltet die Schaltung des Entwurfs mit den gewählten Bauteilen in ngspice ein, bei minimaler und bei maximaler Eingangsspannung (ein Lauf, wenn sie gleich sind), und prüft, ob der Wandler regelt (im Mittel höchstens 2 % neben dem Wert des Spannungsteilers), ob die Restwelligkeit in der Forderung bleibt, ob der Spulenstrom auch beim Einschalten unter dem Nennstrom der Spule bleibt und ob die Ausgangsspannung eingeschwungen ist. json gibt ein Objekt simulations mit einem Eintrag je Lauf aus, csv die Kurvenformen je Zeitpunkt. Rückgabewert 0, wenn jedes Urteil erfüllt ist, sonst 1, mit dem Grund auf der Fehlerausgabe. ngspice (libngspice.so.0) wird erst für die Simulation geladen.</source>
-        <translation>--simulate switches the design's circuit with the chosen parts on in ngspice, at the minimum and at the maximum input voltage (one run when they are equal), and checks whether the converter regulates (its mean at most 2 % from the divider's value), whether the ripple stays within the request, whether the inductor current stays below the inductor's rating, at power-on too, and whether the output voltage has settled. json prints an object simulations with one member per run, csv the waveforms point by point. Exit status 0 when every verdict holds, else 1, with the reason on the error output. ngspice (libngspice.so.0) is loaded only for the simulation.</translation>
+        <translation>--simulate switches the design&apos;s circuit with the chosen parts on in ngspice, at the minimum and at the maximum input voltage (one run when they are equal), and checks whether the converter regulates (its mean at most 2 % from the divider&apos;s value), whether the ripple stays within the request, whether the inductor current stays below the inductor&apos;s rating, at power-on too, and whether the output voltage has settled. json prints an object simulations with one member per run, csv the waveforms point by point. Exit status 0 when every verdict holds, else 1, with the reason on the error output. ngspice (libngspice.so.0) is loaded only for the simulation.</translation>
     </message>
     <message>
         <source>%1 ist kein Format von --simulate: möglich sind text, json und csv.</source>
@@ -835,8 +835,8 @@
         <translation>Ripple: %1 (asked for: %2, by the equation with the chosen Cout: %3)</translation>
     </message>
     <message>
-        <source>Spitzenstrom der Spule im Betrieb: %1 (Ipeak: %2, I'peak: %3, Strombegrenzung: %4, Nennstrom: %5)</source>
-        <translation>Inductor peak current in operation: %1 (Ipeak: %2, I'peak: %3, current limit: %4, rating: %5)</translation>
+        <source>Spitzenstrom der Spule im Betrieb: %1 (Ipeak: %2, I&apos;peak: %3, Strombegrenzung: %4, Nennstrom: %5)</source>
+        <translation>Inductor peak current in operation: %1 (Ipeak: %2, I&apos;peak: %3, current limit: %4, rating: %5)</translation>
     </message>
     <message>
         <source>Spitzenstrom der Spule beim Einschalten: %1 (Nennstrom: %2)</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>Wirkungsgrad: %1 (Abschätzung der Bauteilbelastungen: %2)</source>
-        <translation>Efficiency: %1 (the part ratings' estimate: %2)</translation>
+        <translation>Efficiency: %1 (the part ratings&apos; estimate: %2)</translation>
     </message>
     <message>
         <source>Simuliert: %1 in %2 Zeitpunkten, Rechenzeit %3</source>
@@ -900,11 +900,11 @@
     </message>
     <message>
         <source>Strombegrenzung durch das gewählte Rsc bei der typischen Schwelle des MC34063</source>
-        <translation>Current limit set by the chosen Rsc at the MC34063's typical threshold</translation>
+        <translation>Current limit set by the chosen Rsc at the MC34063&apos;s typical threshold</translation>
     </message>
     <message>
         <source>Bereich der Strombegrenzung über die Streuung der Schwelle des MC34063</source>
-        <translation>Range of the current limit over the spread of the MC34063's threshold</translation>
+        <translation>Range of the current limit over the spread of the MC34063&apos;s threshold</translation>
     </message>
     <message>
         <source>Sättigungsstrom, den die Spule mindestens braucht: die höchste Strombegrenzung, nie unter ihrem Spitzenstrom</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Verlustleistung in Rsc während der Strombegrenzung, obere Grenze bei der höchsten Schwelle des MC34063</source>
-        <translation>Power dissipated in Rsc while limiting the current, upper bound at the MC34063's highest threshold</translation>
+        <translation>Power dissipated in Rsc while limiting the current, upper bound at the MC34063&apos;s highest threshold</translation>
     </message>
     <message>
         <source>Spitzenstrom beider Schalter, der höchste im Bereich der Eingangsspannung</source>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>der eigene Ort des Programms ist unbekannt</source>
-        <translation>the program's own location is unknown</translation>
+        <translation>the program&apos;s own location is unknown</translation>
     </message>
     <message>
         <source>%1 fehlt der Eintrag %2</source>
@@ -1107,20 +1107,20 @@
         <translation>%1 (%2 °C) lies above %3 (%4 °C); the lowest ambient temperature must not lie above the highest.</translation>
     </message>
     <message>
-        <source>%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME, parts.NAME und die Schlüssel von "inputs".</source>
-        <translation>%1 is not a setting of a design: the settings are mode, locked, series.NAME, parts.NAME and the keys of "inputs".</translation>
+        <source>%1 ist keine Einstellung eines Entwurfs: möglich sind mode, locked, series.NAME, parts.NAME und die Schlüssel von &quot;inputs&quot;.</source>
+        <translation>%1 is not a setting of a design: the settings are mode, locked, series.NAME, parts.NAME and the keys of &quot;inputs&quot;.</translation>
     </message>
     <message>
-        <source>parts.NAME setzt eine Angabe zu den wirklichen Bauteilen, wie der Entwurf sie unter "parts" speichert: %1 (Widerstände in Ω von 0 bis 100, Toleranzen in Prozent von 0 bis 50, Temperaturen in °C von -55 bis 150, package DIP-8 oder SOIC-8). Die Namen der Bauteile (%2) nehmen ein vorhandenes Bauteil in SI-Einheiten an Stelle des Reihenwerts, etwa parts.L=220e-6; leer (parts.L=) gilt wieder der Reihenwert. Ein Wert außerhalb seines Bereichs wird abgelehnt.</source>
-        <translation>parts.NAME sets a fact about the real parts, as the design keeps it under "parts": %1 (resistances in Ω from 0 to 100, tolerances in percent from 0 to 50, temperatures in °C from -55 to 150, package DIP-8 or SOIC-8). The parts' names (%2) take a part in hand in SI units in place of the series value, such as parts.L=220e-6; empty (parts.L=) gives back the series value. A value outside its range is refused.</translation>
+        <source>parts.NAME setzt eine Angabe zu den wirklichen Bauteilen, wie der Entwurf sie unter &quot;parts&quot; speichert: %1 (Widerstände in Ω von 0 bis 100, Toleranzen in Prozent von 0 bis 50, Temperaturen in °C von -55 bis 150, package DIP-8 oder SOIC-8). Die Namen der Bauteile (%2) nehmen ein vorhandenes Bauteil in SI-Einheiten an Stelle des Reihenwerts, etwa parts.L=220e-6; leer (parts.L=) gilt wieder der Reihenwert. Ein Wert außerhalb seines Bereichs wird abgelehnt.</source>
+        <translation>parts.NAME sets a fact about the real parts, as the design keeps it under &quot;parts&quot;: %1 (resistances in Ω from 0 to 100, tolerances in percent from 0 to 50, temperatures in °C from -55 to 150, package DIP-8 or SOIC-8). The parts&apos; names (%2) take a part in hand in SI units in place of the series value, such as parts.L=220e-6; empty (parts.L=) gives back the series value. A value outside its range is refused.</translation>
     </message>
     <message>
         <source>Formate von --print: text zeigt die Zeilen des Fensters mit seinen Beschriftungen; json ein Objekt mit inputs, mode, series, parts, valid, fields (Text jedes Ergebnisfelds nach dem Namen des Felds), red (die rot angezeigten Felder), messages, error, ratings und, wenn es keine Bauteilbelastungen gibt, ratings_unavailable; csv eine Kopfzeile und eine Zeile mit denselben Angaben. Die Texte der Felder sind die des Fensters, mit dem Dezimaltrennzeichen der Region (LC_ALL, sonst LC_NUMERIC, sonst LANG); die Eingaben und die Bauteilbelastungen stehen in json und csv als Zahlen mit Punkt.</source>
-        <translation>Formats of --print: text shows the window's rows with its captions; json an object with inputs, mode, series, parts, valid, fields (the text of every result field by the field's name), red (the fields shown red), messages, error, ratings and, when there are no part ratings, ratings_unavailable; csv a header and one row with the same. The fields' texts are the window's, with the regional decimal separator (LC_ALL, else LC_NUMERIC, else LANG); the inputs and the part ratings stand in json and csv as numbers with a point.</translation>
+        <translation>Formats of --print: text shows the window&apos;s rows with its captions; json an object with inputs, mode, series, parts, valid, fields (the text of every result field by the field&apos;s name), red (the fields shown red), messages, error, ratings and, when there are no part ratings, ratings_unavailable; csv a header and one row with the same. The fields&apos; texts are the window&apos;s, with the regional decimal separator (LC_ALL, else LC_NUMERIC, else LANG); the inputs and the part ratings stand in json and csv as numbers with a point.</translation>
     </message>
     <message>
         <source>Schreibt den Entwurf als KiCad-Projekt in AUSGABEORDNER: Schaltplan mit Werten, Belastungen und Footprints, eigene Symbole und das Modell des MC34063 für KiCads Simulator.</source>
-        <translation>Writes the design as a KiCad project into OUTPUT_FOLDER: a schematic with values, ratings and footprints, its own symbols and the MC34063's model for KiCad's simulator.</translation>
+        <translation>Writes the design as a KiCad project into OUTPUT_FOLDER: a schematic with values, ratings and footprints, its own symbols and the MC34063&apos;s model for KiCad&apos;s simulator.</translation>
     </message>
     <message>
         <source>AUSGABEORDNER</source>
@@ -1172,11 +1172,11 @@
     </message>
     <message>
         <source>Eingangsspannung der Simulation, steigt beim Einschalten an</source>
-        <translation>The simulation's input voltage, rising at power-on</translation>
+        <translation>The simulation&apos;s input voltage, rising at power-on</translation>
     </message>
     <message>
         <source>Last der Simulation, zieht den Ausgangsstrom</source>
-        <translation>The simulation's load, drawing the output current</translation>
+        <translation>The simulation&apos;s load, drawing the output current</translation>
     </message>
     <message>
         <source>Sperrspannung</source>
@@ -1256,15 +1256,15 @@
     </message>
     <message>
         <source>Schalter des MC34063</source>
-        <translation>MC34063's switch</translation>
+        <translation>MC34063&apos;s switch</translation>
     </message>
     <message>
         <source>Treiber des MC34063</source>
-        <translation>MC34063's driver</translation>
+        <translation>MC34063&apos;s driver</translation>
     </message>
     <message>
         <source>Eigenverbrauch des MC34063</source>
-        <translation>MC34063's own supply</translation>
+        <translation>MC34063&apos;s own supply</translation>
     </message>
     <message>
         <source>PNP-Transistor</source>
@@ -1300,7 +1300,7 @@
     </message>
     <message>
         <source>ton/toff des Oszillators</source>
-        <translation>Oscillator's ton/toff</translation>
+        <translation>Oscillator&apos;s ton/toff</translation>
     </message>
     <message>
         <source>Benötigtes Tastverhältnis bei minimaler Eingangsspannung</source>
@@ -1336,15 +1336,15 @@
     </message>
     <message>
         <source>Sperrschichttemperatur des MC34063 bei höchster Umgebungstemperatur</source>
-        <translation>MC34063's junction temperature at the highest ambient temperature</translation>
+        <translation>MC34063&apos;s junction temperature at the highest ambient temperature</translation>
     </message>
     <message>
         <source>Versorgungsspannung des MC34063</source>
-        <translation>MC34063's supply voltage</translation>
+        <translation>MC34063&apos;s supply voltage</translation>
     </message>
     <message>
         <source>Sperrspannung des Schalters</source>
-        <translation>Switch's off-state voltage</translation>
+        <translation>Switch&apos;s off-state voltage</translation>
     </message>
     <message>
         <source>Wirkungsgrad</source>
@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>Aus Ct (±%1) und der Streuung von Lade- und Entladestrom des Oszillators.</source>
-        <translation>From Ct (±%1) and the spread of the oscillator's charge and discharge currents.</translation>
+        <translation>From Ct (±%1) and the spread of the oscillator&apos;s charge and discharge currents.</translation>
     </message>
     <message>
         <source>Das Tastverhältnis bleibt mit höchstens %1 unter den zulässigen %2.</source>
@@ -1432,7 +1432,7 @@
     </message>
     <message>
         <source>Rechnet den Entwurf mit den gewählten Bauteilen nach (wie gebaut) und über die Toleranzen der Bauteile und die Streuung des MC34063 (ungünstigste Fälle), mit den Verlusten je Bauteil, im Format text (voreingestellt), json oder csv.</source>
-        <translation>Computes the design again with the chosen parts (as built) and over the parts' tolerances and the MC34063's spread (worst case), with the losses of each part, in the format text (the default), json or csv.</translation>
+        <translation>Computes the design again with the chosen parts (as built) and over the parts&apos; tolerances and the MC34063&apos;s spread (worst case), with the losses of each part, in the format text (the default), json or csv.</translation>
     </message>
     <message>
         <source>Zieht ANZAHL gebaute Wandler zufällig innerhalb der Toleranzen und der Streuung und gibt je Wandler eine CSV-Zeile aus, danach eine Zusammenfassung auf der Fehlerausgabe.</source>
@@ -1440,7 +1440,7 @@
     </message>
     <message>
         <source>--worst-case nimmt jedes Bauteil mit seinem Wert aus der Reihe oder dem Wert, den der Entwurf unter parts angibt, und seiner Toleranz (L, Ct, Cout aus den Angaben zu den Bauteilen, die Widerstände nach ihrer E-Reihe), den MC34063 mit der Streuung seines Datenblatts. Jede Zeile der ungünstigsten Fälle nennt Minimum, typischen Wert, Maximum, die Grenze, ob sie eingehalten ist, und den Grund. json gibt ein Objekt mit as_built, corners (je Zeile quantity, min, typical, max, limit, held, reason), junction_temperature_max_C, losses_W je Bauteil, efficiency, part_stress und curves aus. Rückgabewert 1, wenn eine Zeile nicht eingehalten ist, mit dem Grund auf der Fehlerausgabe. --monte-carlo zieht ANZAHL (1 bis %1) Wandler gleichverteilt innerhalb derselben Bereiche; --seed STARTWERT (voreingestellt %2) wählt die Folge, derselbe Startwert gibt auf jedem Rechner dieselben Wandler. Die Zeilen enthalten design, output_voltage_V, frequency_Hz, current_limit_A, switch_peak_A, output_current_max_A, ripple_Vpp, junction_temperature_C und meets_checks (1, wenn der Wandler die Prüfungen erfüllt).</source>
-        <translation>--worst-case takes each part with its series value or the value the design gives under parts, and its tolerance (L, Ct, Cout from the facts about the parts, the resistors from their E series), and the MC34063 with its data sheet's spread. Each row of the worst case gives the minimum, typical value, maximum, the limit, whether it holds, and the reason. json writes an object with as_built, corners (each row quantity, min, typical, max, limit, held, reason), junction_temperature_max_C, losses_W by part, efficiency, part_stress and curves. Exit status 1 when a row does not hold, with the reason on standard error. --monte-carlo draws COUNT (1 to %1) converters uniformly within the same ranges; --seed SEED (default %2) chooses the sequence, and the same seed gives the same converters on every machine. The lines hold design, output_voltage_V, frequency_Hz, current_limit_A, switch_peak_A, output_current_max_A, ripple_Vpp, junction_temperature_C and meets_checks (1 when the converter meets the checks).</translation>
+        <translation>--worst-case takes each part with its series value or the value the design gives under parts, and its tolerance (L, Ct, Cout from the facts about the parts, the resistors from their E series), and the MC34063 with its data sheet&apos;s spread. Each row of the worst case gives the minimum, typical value, maximum, the limit, whether it holds, and the reason. json writes an object with as_built, corners (each row quantity, min, typical, max, limit, held, reason), junction_temperature_max_C, losses_W by part, efficiency, part_stress and curves. Exit status 1 when a row does not hold, with the reason on standard error. --monte-carlo draws COUNT (1 to %1) converters uniformly within the same ranges; --seed SEED (default %2) chooses the sequence, and the same seed gives the same converters on every machine. The lines hold design, output_voltage_V, frequency_Hz, current_limit_A, switch_peak_A, output_current_max_A, ripple_Vpp, junction_temperature_C and meets_checks (1 when the converter meets the checks).</translation>
     </message>
     <message>
         <source>ANZAHL</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>Wie gebaut (typische Werte des MC34063, Bauteile wie gewählt):</source>
-        <translation>As built (the MC34063's typical values, the parts as chosen):</translation>
+        <translation>As built (the MC34063&apos;s typical values, the parts as chosen):</translation>
     </message>
     <message>
         <source>Entwurf</source>
@@ -1488,7 +1488,7 @@
     </message>
     <message>
         <source>Ungünstigste Fälle (Toleranzen der Bauteile, Streuung des MC34063 laut Datenblatt):</source>
-        <translation>Worst case (the parts' tolerances, the MC34063's spread from its data sheet):</translation>
+        <translation>Worst case (the parts&apos; tolerances, the MC34063&apos;s spread from its data sheet):</translation>
     </message>
     <message>
         <source>min</source>
@@ -1548,7 +1548,7 @@
     </message>
     <message>
         <source>Monte Carlo: %1 gebaute Wandler aus Startwert %2; %3 davon erfüllen die Prüfungen des Entwurfs (%4).</source>
-        <translation>Monte Carlo: %1 built converters from seed %2; %3 of them meet the design's checks (%4).</translation>
+        <translation>Monte Carlo: %1 built converters from seed %2; %3 of them meet the design&apos;s checks (%4).</translation>
     </message>
     <message>
         <source>%1: Mittel %2, von %3 bis %4 (typischer Entwurf: %5)</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>der eigene Ort des Programms ist unbekannt</source>
-        <translation>the program's own location is unknown</translation>
+        <translation>the program&apos;s own location is unknown</translation>
     </message>
     <message>
         <source>Bericht speichern</source>
@@ -2226,10 +2226,6 @@
         <source>Die letzten 200 µs: Ausgangsspannung, Spulenstrom, Schalterspannung</source>
         <translation>The last 200 µs: output voltage, inductor current, switch voltage</translation>
     </message>
-<message>
-        <source>Treiberwiderstand (nicht berechnet)</source>
-        <translation>Driver resistor (not computed)</translation>
-    </message>
     <message>
         <source>Ungünstigste Fälle</source>
         <translation>Worst case</translation>
@@ -2412,7 +2408,7 @@
     </message>
     <message>
         <source>%1 gebaute Wandler, gezogen innerhalb der Toleranzen und der Streuung des MC34063 aus dem Startwert %2: %3 davon (%4) erfüllen die Prüfungen des Entwurfs.</source>
-        <translation>%1 built converters, drawn within the tolerances and the MC34063's spread from the seed %2: %3 of them (%4) meet the design's checks.</translation>
+        <translation>%1 built converters, drawn within the tolerances and the MC34063&apos;s spread from the seed %2: %3 of them (%4) meet the design&apos;s checks.</translation>
     </message>
     <message>
         <source>Gebaute Wandler, gezogen innerhalb der Toleranzen und der Streuung</source>
@@ -2420,7 +2416,7 @@
     </message>
     <message>
         <source>Davon erfüllen die Prüfungen des Entwurfs</source>
-        <translation>Of these meet the design's checks</translation>
+        <translation>Of these meet the design&apos;s checks</translation>
     </message>
 </context>
 <context>
@@ -2863,8 +2859,8 @@
         <translation>Switch peak current Ipeak</translation>
     </message>
     <message>
-        <source>Spitzenstrom I'peak bei maximaler Eingangsspannung</source>
-        <translation>Peak current I'peak at the maximum input voltage</translation>
+        <source>Spitzenstrom I&apos;peak bei maximaler Eingangsspannung</source>
+        <translation>Peak current I&apos;peak at the maximum input voltage</translation>
     </message>
     <message>
         <source>Basisstrom Ib des Transistors</source>
@@ -2902,7 +2898,9 @@
         <translation>Without part ratings there are no waveforms.</translation>
     </message>
 </context>
-<context><name>ferolan::WorstCasePanel</name><message>
+<context>
+    <name>ferolan::WorstCasePanel</name>
+    <message>
         <source>Entwurf und Aufbau</source>
         <translation>Design and build</translation>
     </message>
@@ -3006,4 +3004,5 @@
         <source>Verluste bei Volllast</source>
         <translation>Losses at full load</translation>
     </message>
-</context></TS>
+</context>
+</TS>
