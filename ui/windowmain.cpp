@@ -23,13 +23,16 @@
 
 namespace {
 
-// Calls the hook once the window's first paint has been delivered.
+// Calls the hook once the window's first paint has been delivered: to any of its widgets, since
+// the designed page and its scroll area cover the window itself, which then gets no paint.
 class FirstPaint : public QObject {
   public:
-    explicit FirstPaint(const FerolanWindowHooks& hooks) : hooks_(hooks) {}
+    FirstPaint(const FerolanWindowHooks& hooks, const QWidget& window)
+        : hooks_(hooks), window_(window) {}
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
             seen_ = true;
             QTimer::singleShot(0, this, [this] {
                 if (hooks_.firstPaintDelivered(hooks_.context)) QApplication::quit();
@@ -40,6 +43,7 @@ class FirstPaint : public QObject {
 
   private:
     FerolanWindowHooks hooks_;
+    const QWidget& window_;
     bool seen_ = false;
 };
 
@@ -102,8 +106,8 @@ extern "C" __attribute__((visibility("default"))) int ferolan_window_main(
         return ferolan::kUsageExitStatus;
     }
     ferolan::TForm1 Form1;
-    FirstPaint firstPaint(given);
-    if (given.firstPaintDelivered != nullptr) Form1.installEventFilter(&firstPaint);
+    FirstPaint firstPaint(given, Form1);
+    if (given.firstPaintDelivered != nullptr) application.installEventFilter(&firstPaint);
     Form1.show();
     if (arguments.designFile) Form1.Files()->Open(QFile::decodeName(arguments.designFile->c_str()));
     return application.exec();
