@@ -33,7 +33,7 @@ enum class Shape { Monotone, Piecewise };
 
 constexpr int kRefinementRounds = 4;
 
-struct RowSpec {
+struct RowKind {
     std::string_view key;
     std::string_view name;
     std::string_view unit;
@@ -56,7 +56,7 @@ struct Point {
 // quantity further, until a round changes nothing.
 class Corners {
   public:
-    Corners(const BuiltConverter& c, std::span<const RowSpec> rows) : c_(c), ranges_(RangesOf(c)) {
+    Corners(const BuiltConverter& c, std::span<const RowKind> rows) : c_(c), ranges_(RangesOf(c)) {
         const Draw typical = TypicalDraw(ranges_);
         points_.push_back(Evaluate(typical));
         for (int i = 0; i < kSpreadingCount; ++i) {
@@ -66,7 +66,7 @@ class Corners {
                 points_.push_back(Evaluate(draw));
             }
         }
-        for (const RowSpec& row : rows) {
+        for (const RowKind& row : rows) {
             for (const bool upwards : {false, true}) {
                 points_.push_back(Evaluate(Corner(row.member, upwards)));
             }
@@ -75,7 +75,7 @@ class Corners {
 
     const Operating& Typical() const { return points_.front().figures; }
 
-    Range Of(const RowSpec& row) const {
+    Range Of(const RowKind& row) const {
         double O::*member = row.member;
         const auto below = [member](const Point& a, const Point& b) {
             return a.figures.*member < b.figures.*member;
@@ -137,14 +137,14 @@ std::string Percent(double fraction) {
     return FormatFixed(fraction * kPercent, 3, 1) + " " + std::string(kPercentSign);
 }
 
-CornerRow RowOf(const Corners& corners, const RowSpec& spec) {
+CornerRow RowOf(const Corners& corners, const RowKind& kind) {
     CornerRow row;
-    row.key = spec.key;
-    row.name = spec.name;
-    row.unit = spec.unit;
-    const Range range = corners.Of(spec);
+    row.key = kind.key;
+    row.name = kind.name;
+    row.unit = kind.unit;
+    const Range range = corners.Of(kind);
     row.min = range.min;
-    row.typical = corners.Typical().*spec.member;
+    row.typical = corners.Typical().*kind.member;
     row.max = range.max;
     return row;
 }
@@ -165,26 +165,26 @@ void Informs(CornerRow& row, Sentence reason) {
 }
 
 // clang-format off
-constexpr RowSpec kFrequency{"frequency_Hz", texts::kFrequency, kHertz, &O::frequency_Hz};
-constexpr RowSpec kOnTime{"on_time_s", texts::kOnTime, kSecond, &O::on_time_s};
-constexpr RowSpec kOffTime{"off_time_s", texts::kOffTime, kSecond, &O::off_time_s};
-constexpr RowSpec kTonToff{"ton_toff", texts::kTonToff, "", &O::ton_toff};
-constexpr RowSpec kDuty{"duty_cycle", texts::kDutyCycle, "", &O::duty_cycle};
-constexpr RowSpec kPeak{"switch_peak_A", texts::kSwitchPeak, kAmpere, &O::switch_peak_A,
+constexpr RowKind kFrequency{"frequency_Hz", texts::kFrequency, kHertz, &O::frequency_Hz};
+constexpr RowKind kOnTime{"on_time_s", texts::kOnTime, kSecond, &O::on_time_s};
+constexpr RowKind kOffTime{"off_time_s", texts::kOffTime, kSecond, &O::off_time_s};
+constexpr RowKind kTonToff{"ton_toff", texts::kTonToff, "", &O::ton_toff};
+constexpr RowKind kDuty{"duty_cycle", texts::kDutyCycle, "", &O::duty_cycle};
+constexpr RowKind kPeak{"switch_peak_A", texts::kSwitchPeak, kAmpere, &O::switch_peak_A,
                         Shape::Piecewise};
-constexpr RowSpec kLimit{"current_limit_A", texts::kCurrentLimit, kAmpere, &O::current_limit_A};
-constexpr RowSpec kInductor{"inductor_current_max_A", texts::kInductorMax, kAmpere,
+constexpr RowKind kLimit{"current_limit_A", texts::kCurrentLimit, kAmpere, &O::current_limit_A};
+constexpr RowKind kInductor{"inductor_current_max_A", texts::kInductorMax, kAmpere,
                             &O::inductor_max_A, Shape::Piecewise};
-constexpr RowSpec kOutputCurrent{"output_current_max_A", texts::kOutputCurrentMax, kAmpere,
+constexpr RowKind kOutputCurrent{"output_current_max_A", texts::kOutputCurrentMax, kAmpere,
                                  &O::output_current_max_A, Shape::Piecewise};
-constexpr RowSpec kOutputVoltage{"output_voltage_V", texts::kOutputVoltage, kVolt,
+constexpr RowKind kOutputVoltage{"output_voltage_V", texts::kOutputVoltage, kVolt,
                                  &O::output_voltage_V};
-constexpr RowSpec kRipple{"ripple_Vpp", texts::kRipple, kVoltPeakToPeak, &O::ripple_Vpp,
+constexpr RowKind kRipple{"ripple_Vpp", texts::kRipple, kVoltPeakToPeak, &O::ripple_Vpp,
                           Shape::Piecewise};
-constexpr RowSpec kJunction{"junction_temperature_C", texts::kJunction, kCelsius, &O::junction_C,
+constexpr RowKind kJunction{"junction_temperature_C", texts::kJunction, kCelsius, &O::junction_C,
                             Shape::Piecewise};
-constexpr RowSpec kSupply{"supply_voltage_V", texts::kSupplyVoltage, kVolt, &O::supply_voltage_V};
-constexpr RowSpec kSwitchVoltage{"switch_off_voltage_V", texts::kSwitchVoltage, kVolt,
+constexpr RowKind kSupply{"supply_voltage_V", texts::kSupplyVoltage, kVolt, &O::supply_voltage_V};
+constexpr RowKind kSwitchVoltage{"switch_off_voltage_V", texts::kSwitchVoltage, kVolt,
                                  &O::switch_off_voltage_V};
 // clang-format on
 
@@ -216,7 +216,7 @@ std::string Shown(double x, std::string_view unit) {
 }
 
 std::optional<double> RowFigure(const Operating& figures, std::string_view key) {
-    for (const RowSpec& row : kRows) {
+    for (const RowKind& row : kRows) {
         if (row.key == key) return figures.*row.member;
     }
     return std::nullopt;
@@ -242,8 +242,8 @@ WorstCase WorstCaseOf(const BuiltConverter& c) {
     const double voltageRating = double(mc34063::kMaxVoltage);
     const Sentence oscillator{texts::kOscillatorSpread, {Percent(c.ct.tolerance)}};
 
-    for (const RowSpec& spec : {kFrequency, kOnTime, kOffTime, kTonToff}) {
-        CornerRow row = RowOf(corners, spec);
+    for (const RowKind& kind : {kFrequency, kOnTime, kOffTime, kTonToff}) {
+        CornerRow row = RowOf(corners, kind);
         Informs(row, oscillator);
         w.corners.push_back(std::move(row));
     }
